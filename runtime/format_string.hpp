@@ -1,0 +1,63 @@
+// A format for WriteFormatted, checked when the program is compiled. Every
+// character is copied unchanged except the directive "%s", which stands for
+// the next operand. Any other directive ("%d", "%%", a lone "%" at the end),
+// or a number of "%s" other than the number of operands, does not compile.
+#ifndef RUNTIME_FORMAT_STRING_HPP_
+#define RUNTIME_FORMAT_STRING_HPP_
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace rt {
+
+namespace format_error {
+// Not constexpr on purpose: reaching one while a format is checked stops the
+// compilation, and the compiler names the function in its message.
+void OnlyPercentSIsAllowedInAFormat();
+void FormatNeedsOnePercentSForEachOperand();
+}  // namespace format_error
+
+template <std::size_t kOperands>
+class FormatString {
+ public:
+  // The literal text around the operands: literal(0), operand 0,
+  // literal(1), ..., operand kOperands - 1, literal(kOperands).
+  using Literals = std::array<std::string_view, kOperands + 1>;
+
+  template <std::size_t kSize>
+  // NOLINTNEXTLINE(google-explicit-constructor): built from a literal.
+  consteval FormatString(const char (&format)[kSize])
+      : literals_(Split(std::string_view(format, kSize - 1))) {}
+
+  constexpr const Literals& literals() const { return literals_; }
+
+ private:
+  static consteval Literals Split(std::string_view format) {
+    Literals literals{};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+      if (format[i] != '%') continue;
+      if (i + 1 == format.size() || format[i + 1] != 's') {
+        format_error::OnlyPercentSIsAllowedInAFormat();
+      }
+      if (count == kOperands) {
+        format_error::FormatNeedsOnePercentSForEachOperand();
+      }
+      literals[count++] = format.substr(start, i - start);
+      start = ++i + 1;
+    }
+    if (count != kOperands) {
+      format_error::FormatNeedsOnePercentSForEachOperand();
+    }
+    literals[count] = format.substr(start);
+    return literals;
+  }
+
+  Literals literals_;
+};
+
+}  // namespace rt
+
+#endif  // RUNTIME_FORMAT_STRING_HPP_

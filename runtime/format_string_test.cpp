@@ -1,0 +1,30 @@
+#include "runtime/format_string.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace rt {
+namespace {
+
+using Views = std::vector<std::string_view>;
+
+template <std::size_t kOperands>
+Views LiteralsOf(const FormatString<kOperands>& format) {
+  return {format.literals().begin(), format.literals().end()};
+}
+
+TEST(FormatString, SplitsTheLiteralTextAroundEachPercentS) {
+  EXPECT_EQ(LiteralsOf<0>("plain text"), Views({"plain text"}));
+  EXPECT_EQ(LiteralsOf<0>(""), Views({""}));
+  EXPECT_EQ(LiteralsOf<1>("Hello %s"), Views({"Hello ", ""}));
+  EXPECT_EQ(LiteralsOf<1>("Title: %s\n"), Views({"Title: ", "\n"}));
+  EXPECT_EQ(LiteralsOf<1>("%s"), Views({"", ""}));
+  EXPECT_EQ(LiteralsOf<2>("%s%s"), Views({"", "", ""}));
+  EXPECT_EQ(LiteralsOf<2>("a%sb%sc"), Views({"a", "b", "c"}));
+  EXPECT_EQ(LiteralsOf<1>("s%ss"), Views({"s", "s"}));
+}
+
+}  // namespace
+}  // namespace rt

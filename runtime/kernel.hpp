@@ -1,0 +1,34 @@
+// The seam between the output code and the kernel. Output code is written
+// against the `Kernel` concept; programs use `SystemKernel`, which makes the
+// real system calls, and tests substitute a fake that scripts the kernel's
+// answers (partial writes, EINTR, EAGAIN, errors).
+#ifndef RUNTIME_KERNEL_HPP_
+#define RUNTIME_KERNEL_HPP_
+
+#include <concepts>
+
+#include "runtime/linux_abi.hpp"
+#include "runtime/syscall.hpp"
+
+namespace rt {
+
+// Both calls answer as the kernel does: a result, or -errno.
+template <typename K>
+concept Kernel = requires(K& kernel, int fd, const abi::IoVec* pieces,
+                          int count, abi::PollFd* fds) {
+  { kernel.Writev(fd, pieces, count) } -> std::same_as<long>;
+  { kernel.Poll(fds, 1ul, -1) } -> std::same_as<long>;
+};
+
+struct SystemKernel {
+  long Writev(int fd, const abi::IoVec* pieces, int count) {
+    return sys::Writev(fd, pieces, count);
+  }
+  long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
+    return sys::Poll(fds, count, timeout_ms);
+  }
+};
+
+}  // namespace rt
+
+#endif  // RUNTIME_KERNEL_HPP_

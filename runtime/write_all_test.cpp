@@ -1,0 +1,106 @@
+#include "runtime/write_all.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <deque>
+#include <ostream>
+#include <string>
+
+#include "runtime/fake_kernel.hpp"
+
+namespace rt {
+namespace {
+
+struct WriteAllCase {
+  const char* name;
+  std::deque<long> writev_script;
+  std::deque<long> poll_script;
+  std::string written;
+  int error;
+  int writev_calls;
+  int poll_calls;
+};
+
+void PrintTo(const WriteAllCase& c, std::ostream* out) { *out << c.name; }
+
+using K = FakeKernel;
+
+// The text is "Hello " + "Zemb" + "": three pieces, the last one empty.
+const WriteAllCase kCases[] = {
+    {"WholeAtOnce", {}, {}, "Hello Zemb", 0, 1, 0},
+    {"PartialInsideAPiece", {K::Take(3), K::Take(5)}, {}, "Hello Zemb", 0, 3, 0},
+    {"PartialAtAPieceBoundary", {K::Take(6)}, {}, "Hello Zemb", 0, 2, 0},
+    {"OneByteAtATime",
+     {K::Take(1), K::Take(1), K::Take(1), K::Take(1), K::Take(1), K::Take(1),
+      K::Take(1), K::Take(1), K::Take(1), K::Take(1)},
+     {},
+     "Hello Zemb",
+     0,
+     10,
+     0},
+    {"InterruptedIsRetried", {K::Fail(EINTR), K::Fail(EINTR)}, {}, "Hello Zemb",
+     0, 3, 0},
+    {"WouldBlockWaitsUntilWritable", {K::Fail(EAGAIN)}, {}, "Hello Zemb", 0, 2,
+     1},
+    {"WouldBlockAfterAPartialWrite", {K::Take(4), K::Fail(EAGAIN)}, {},
+     "Hello Zemb", 0, 3, 1},
+    {"InterruptedWaitIsRetried", {K::Fail(EAGAIN), K::Fail(EAGAIN)},
+     {K::Fail(EINTR)}, "Hello Zemb", 0, 3, 2},
+    {"FailedWaitStops", {K::Fail(EAGAIN)}, {K::Fail(ENOMEM)}, "", ENOMEM, 1, 1},
+    {"BadDescriptorStops", {K::Fail(EBADF)}, {}, "", EBADF, 1, 0},
+    {"BrokenPipeStops", {K::Fail(EPIPE)}, {}, "", EPIPE, 1, 0},
+    {"FullDeviceStopsAfterAPartialWrite", {K::Take(7), K::Fail(ENOSPC)}, {},
+     "Hello Z", ENOSPC, 2, 0},
+    {"KernelTakingNothingStops", {K::Take(0)}, {}, "", 0, 1, 0},
+};
+
+class WriteAllTest : public testing::TestWithParam<WriteAllCase> {};
+
+TEST_P(WriteAllTest, WritesEveryByteOnceOrStopsOnAnError) {
+  const WriteAllCase& c = GetParam();
+  FakeKernel kernel;
+  kernel.writev_script = c.writev_script;
+  kernel.poll_script = c.poll_script;
+  std::array pieces{PieceOf("Hello "), PieceOf("Zemb"), PieceOf("")};
+
+  const WriteResult result = WriteAll(kernel, 1, pieces);
+
+  EXPECT_EQ(kernel.written, c.written);
+  EXPECT_EQ(result.bytes, c.written.size());
+  EXPECT_EQ(result.error, c.error);
+  EXPECT_EQ(kernel.writev_calls, c.writev_calls);
+  EXPECT_EQ(kernel.poll_calls, c.poll_calls);
+  EXPECT_EQ(kernel.last_fd, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WriteAllTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WriteAll, MakesNoCallForAnEmptyText) {
+  FakeKernel kernel;
+  std::array pieces{PieceOf(""), PieceOf("")};
+
+  const WriteResult result = WriteAll(kernel, 1, pieces);
+
+  EXPECT_EQ(result.bytes, 0u);
+  EXPECT_EQ(result.error, 0);
+  EXPECT_EQ(kernel.writev_calls, 0);
+}
+
+TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
+  FakeKernel kernel;
+  kernel.writev_script = {FakeKernel::Fail(EAGAIN)};
+  std::array pieces{PieceOf("x")};
+
+  static_cast<void>(WriteAll(kernel, 7, pieces));
+
+  EXPECT_EQ(kernel.last_poll.fd, 7);
+  EXPECT_EQ(kernel.last_poll.events, abi::kPollOut);
+  EXPECT_EQ(kernel.last_poll_timeout_ms, -1);
+  EXPECT_EQ(kernel.last_fd, 7);
+}
+
+}  // namespace
+}  // namespace rt

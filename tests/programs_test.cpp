@@ -1,0 +1,102 @@
+// Every program, run as a user runs it, against every kind of standard
+// output it may meet. A program joins by adding one row to kPrograms.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/run_program.hpp"
+
+namespace tests {
+namespace {
+
+struct Program {
+  const char* name;
+  const char* path;
+  const char* text;
+};
+
+void PrintTo(const Program& program, std::ostream* out) {
+  *out << program.name;
+}
+
+const Program kPrograms[] = {
+    {"switch", SWITCH_PROGRAM, "Hello Zemb"},
+};
+
+class ProgramTest : public testing::TestWithParam<Program> {
+ protected:
+  Outcome Run(Stdout output, Sigpipe sigpipe = Sigpipe::kDefault) {
+    RunOptions options;
+    options.output = output;
+    options.sigpipe = sigpipe;
+    return RunProgram(GetParam().path, options);
+  }
+};
+
+// Ended by returning from main: status 0, and not a word on standard error.
+void ExpectQuietSuccess(const Outcome& outcome) {
+  EXPECT_EQ(outcome.signal, 0);
+  EXPECT_EQ(outcome.exit_status, 0);
+  EXPECT_EQ(outcome.error_output, "");
+}
+
+TEST_P(ProgramTest, WritesExactlyItsTextToARegularFile) {
+  const Outcome outcome = Run(Stdout::kRegularFile);
+  EXPECT_EQ(outcome.output, GetParam().text);
+  ExpectQuietSuccess(outcome);
+}
+
+TEST_P(ProgramTest, WritesItsTextInOneWriteOperation) {
+  const Outcome outcome = Run(Stdout::kPacketPipe);
+  EXPECT_EQ(outcome.output, GetParam().text);
+  EXPECT_EQ(outcome.writes, 1);
+  ExpectQuietSuccess(outcome);
+}
+
+TEST_P(ProgramTest, IgnoresArgumentsEnvironmentAndInput) {
+  RunOptions options;
+  options.arguments = {"--help", "-n", "%s%d%n", "", std::string(4096, 'a')};
+  options.environment = {"LANG=de_DE.UTF-8", "POSIXLY_CORRECT=1",
+                         "HOME=/nonexistent", "TERM=dumb", "x=" +
+                         std::string(4096, 'b')};
+  options.input = "input that nobody reads\n";
+
+  const Outcome outcome = RunProgram(GetParam().path, options);
+
+  EXPECT_EQ(outcome.output, GetParam().text);
+  EXPECT_EQ(outcome.writes, 1);
+  ExpectQuietSuccess(outcome);
+}
+
+TEST_P(ProgramTest, EndsQuietlyWhenStandardOutputIsClosed) {
+  ExpectQuietSuccess(Run(Stdout::kClosed));
+}
+
+TEST_P(ProgramTest, EndsQuietlyWhenTheDeviceIsFull) {
+  ExpectQuietSuccess(Run(Stdout::kDevFull));
+}
+
+TEST_P(ProgramTest, IsEndedBySigpipeWhenTheReaderHasGone) {
+  const Outcome outcome = Run(Stdout::kBrokenPipe);
+  EXPECT_EQ(outcome.signal, SIGPIPE);
+  EXPECT_EQ(outcome.error_output, "");
+}
+
+TEST_P(ProgramTest, EndsQuietlyWhenTheReaderHasGoneAndSigpipeIsIgnored) {
+  ExpectQuietSuccess(Run(Stdout::kBrokenPipe, Sigpipe::kIgnored));
+}
+
+TEST_P(ProgramTest, WaitsForAFullNonBlockingPipeAndLosesNothing) {
+  const Outcome outcome = Run(Stdout::kFullNonBlockingPipe);
+  EXPECT_EQ(outcome.output, GetParam().text);
+  EXPECT_EQ(outcome.writes, 1);
+  ExpectQuietSuccess(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tests

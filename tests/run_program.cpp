@@ -1,0 +1,268 @@
+#include "tests/run_program.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tests {
+namespace {
+
+// Fails the calling test when a call of the harness itself fails.
+void Check(bool ok, const char* what) {
+  if (!ok) ADD_FAILURE() << what << ": " << std::strerror(errno);
+}
+
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~UniqueFd() { Reset(); }
+
+  int get() const { return fd_; }
+  void Reset() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct Pipe {
+  UniqueFd read;
+  UniqueFd write;
+};
+
+// Both ends close on exec: the program sees only the ends given to it.
+Pipe MakePipe(int flags = 0) {
+  int fds[2] = {-1, -1};
+  Check(pipe2(fds, O_CLOEXEC | flags) == 0, "pipe2");
+  return {UniqueFd(fds[0]), UniqueFd(fds[1])};
+}
+
+UniqueFd MakeTemporaryFile() {
+  std::string path = testing::TempDir() + "run_program_XXXXXX";
+  const int fd = mkostemp(path.data(), O_CLOEXEC);
+  Check(fd >= 0, "mkostemp");
+  unlink(path.c_str());
+  return UniqueFd(fd);
+}
+
+// Reads `fd` to its end, one read at a time; returns the number of reads
+// that brought data, which in packet mode is the number of writes.
+int ReadToEnd(int fd, std::string& into) {
+  int reads = 0;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    Check(n >= 0, "read");
+    if (n <= 0) return reads;
+    into.append(buffer, static_cast<std::size_t>(n));
+    ++reads;
+  }
+}
+
+std::string ReadFileFromStart(int fd) {
+  std::string contents;
+  Check(lseek(fd, 0, SEEK_SET) == 0, "lseek");
+  ReadToEnd(fd, contents);
+  return contents;
+}
+
+// Writes one-byte packets into a non-blocking packet pipe until it is full;
+// returns how many it took.
+int FillPipe(int fd) {
+  int packets = 0;
+  while (write(fd, "f", 1) == 1) ++packets;
+  Check(errno == EAGAIN, "filling the pipe");
+  return packets;
+}
+
+void SetNonBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  Check(flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0, "fcntl");
+}
+
+// Waits until `pid` is blocked in poll(2), which is where a program waits
+// for a full non-blocking standard output, or has ended.
+void WaitUntilPollingOrEnded(pid_t pid) {
+  constexpr char kPoll[] = "7 ";
+  const std::string proc = "/proc/" + std::to_string(pid);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::string call;
+    std::getline(std::ifstream(proc + "/syscall"), call);
+    if (call.starts_with(kPoll)) return;
+    std::string stat;
+    std::getline(std::ifstream(proc + "/stat"), stat);
+    const auto state = stat.rfind(") ");
+    if (state != std::string::npos && stat.compare(state + 2, 1, "Z") == 0) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ADD_FAILURE() << "program " << pid << " neither polled nor ended";
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The descriptor that becomes the program's standard output, and what the
+// harness keeps to read it back.
+struct StdoutEnds {
+  UniqueFd program_end;  // Unset: the program's descriptor 1 is closed.
+  UniqueFd reader;       // A pipe's reading end, or the regular file.
+  int earlier_packets = 0;
+};
+
+StdoutEnds MakeStdout(Stdout kind) {
+  StdoutEnds ends;
+  switch (kind) {
+    case Stdout::kRegularFile:
+      ends.reader = MakeTemporaryFile();
+      ends.program_end = UniqueFd(dup(ends.reader.get()));
+      break;
+    case Stdout::kPacketPipe: {
+      Pipe pipe = MakePipe(O_DIRECT);
+      ends.reader = std::move(pipe.read);
+      ends.program_end = std::move(pipe.write);
+      break;
+    }
+    case Stdout::kClosed:
+      break;
+    case Stdout::kDevFull:
+      ends.program_end = UniqueFd(open("/dev/full", O_WRONLY | O_CLOEXEC));
+      Check(ends.program_end.get() >= 0, "open /dev/full");
+      break;
+    case Stdout::kBrokenPipe: {
+      Pipe pipe = MakePipe();
+      ends.program_end = std::move(pipe.write);
+      break;
+    }
+    case Stdout::kFullNonBlockingPipe: {
+      Pipe pipe = MakePipe(O_DIRECT);
+      SetNonBlocking(pipe.write.get());
+      ends.earlier_packets = FillPipe(pipe.write.get());
+      ends.reader = std::move(pipe.read);
+      ends.program_end = std::move(pipe.write);
+      break;
+    }
+  }
+  return ends;
+}
+
+pid_t Spawn(const std::string& program, const RunOptions& options,
+            int stdin_fd, int stdout_fd, int stderr_fd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, stdin_fd, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, stderr_fd, STDERR_FILENO);
+  if (stdout_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  }
+
+  // An ignored signal stays ignored across exec; a default one is reset.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  short flags = POSIX_SPAWN_SETSIGMASK;
+  if (options.sigpipe == Sigpipe::kDefault) {
+    flags |= POSIX_SPAWN_SETSIGDEF;
+  } else {
+    signal(SIGPIPE, SIG_IGN);
+  }
+  posix_spawnattr_setflags(&attributes, flags);
+
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<std::string> envp = options.environment;
+  std::vector<char*> argv_pointers = NullTerminated(argv);
+  std::vector<char*> envp_pointers = NullTerminated(envp);
+
+  pid_t pid = -1;
+  const int error =
+      posix_spawnp(&pid, program.c_str(), &actions, &attributes,
+                   argv_pointers.data(), envp_pointers.data());
+  if (error != 0) {
+    ADD_FAILURE() << "posix_spawn " << program << ": " << std::strerror(error);
+  }
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+void RecordEnd(int status, Outcome& outcome) {
+  if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+}
+
+}  // namespace
+
+Outcome RunProgram(const std::string& program, const RunOptions& options) {
+  Pipe input = MakePipe();
+  Check(write(input.write.get(), options.input.data(), options.input.size()) ==
+            static_cast<ssize_t>(options.input.size()),
+        "writing the program's input");
+  input.write.Reset();
+  Pipe errors = MakePipe();
+  StdoutEnds output = MakeStdout(options.output);
+
+  Outcome outcome;
+  const pid_t pid = Spawn(program, options, input.read.get(),
+                          output.program_end.get(), errors.write.get());
+  output.program_end.Reset();
+  errors.write.Reset();
+  if (pid < 0) return outcome;
+
+  if (options.output == Stdout::kFullNonBlockingPipe) {
+    WaitUntilPollingOrEnded(pid);
+  }
+  const bool is_pipe = options.output == Stdout::kPacketPipe ||
+                       options.output == Stdout::kFullNonBlockingPipe;
+  if (is_pipe) {
+    const int packets = ReadToEnd(output.reader.get(), outcome.output);
+    outcome.output.erase(0, static_cast<std::size_t>(output.earlier_packets));
+    outcome.writes = packets - output.earlier_packets;
+  }
+  ReadToEnd(errors.read.get(), outcome.error_output);
+
+  int status = 0;
+  Check(waitpid(pid, &status, 0) == pid, "waitpid");
+  RecordEnd(status, outcome);
+  if (options.output == Stdout::kRegularFile) {
+    outcome.output = ReadFileFromStart(output.reader.get());
+  }
+  return outcome;
+}
+
+}  // namespace tests

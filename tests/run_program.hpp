@@ -1,0 +1,59 @@
+// Runs a built program the way a shell or another process would, with a
+// standard output of the test's choosing, and reports what came of it.
+#ifndef TESTS_RUN_PROGRAM_HPP_
+#define TESTS_RUN_PROGRAM_HPP_
+
+#include <string>
+#include <vector>
+
+namespace tests {
+
+enum class Stdout {
+  // A regular file, read back after the program ends.
+  kRegularFile,
+  // A pipe in packet mode (O_DIRECT): each read returns what one write
+  // sent, so the reads count the program's write operations.
+  kPacketPipe,
+  // Descriptor 1 closed.
+  kClosed,
+  // /dev/full: every write fails with ENOSPC.
+  kDevFull,
+  // A pipe whose reading end is closed before the program starts.
+  kBrokenPipe,
+  // A non-blocking packet pipe, full when the program starts. It is drained
+  // only once the program waits for it, and the output is what arrives
+  // after the earlier data.
+  kFullNonBlockingPipe,
+};
+
+enum class Sigpipe { kDefault, kIgnored };
+
+struct RunOptions {
+  Stdout output = Stdout::kPacketPipe;
+  Sigpipe sigpipe = Sigpipe::kDefault;
+  // Beyond argv[0], which is always the program's path.
+  std::vector<std::string> arguments;
+  // The whole environment, "NAME=value" each.
+  std::vector<std::string> environment;
+  std::string input;
+};
+
+struct Outcome {
+  std::string output;
+  // How many write operations carried `output`; -1 where the kind of
+  // standard output cannot tell.
+  int writes = -1;
+  // The exit status, or -1 when a signal ended the program.
+  int exit_status = -1;
+  // The signal that ended the program, or 0.
+  int signal = 0;
+  std::string error_output;
+};
+
+// Starts `program` (a path, or a name looked up in the default PATH) and
+// waits for it. Any failure of the harness itself fails the calling test.
+Outcome RunProgram(const std::string& program, const RunOptions& options);
+
+}  // namespace tests
+
+#endif  // TESTS_RUN_PROGRAM_HPP_
