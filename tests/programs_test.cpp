@@ -1,29 +1,15 @@
 // Every program, run as a user runs it, against every kind of standard
-// output it may meet. A program joins by adding one row to kPrograms.
+// output it may meet.
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <ostream>
 #include <string>
 
+#include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 
 namespace tests {
 namespace {
-
-struct Program {
-  const char* name;
-  const char* path;
-  const char* text;
-};
-
-void PrintTo(const Program& program, std::ostream* out) {
-  *out << program.name;
-}
-
-const Program kPrograms[] = {
-    {"switch", SWITCH_PROGRAM, "Hello Zemb"},
-};
 
 class ProgramTest : public testing::TestWithParam<Program> {
  protected:
@@ -96,7 +82,7 @@ TEST_P(ProgramTest, WaitsForAFullNonBlockingPipeAndLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return info.param.name; });
+                         ProgramName);
 
 }  // namespace
 }  // namespace tests

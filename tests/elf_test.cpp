@@ -1,0 +1,120 @@
+// Each program is a static-pie that the kernel can start with nothing to do:
+// no interpreter, no libraries, no relocations, and no memory that is both
+// writable and executable.
+#include <elf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/programs.hpp"
+
+namespace tests {
+namespace {
+
+class ElfTest : public testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    std::ifstream file(GetParam().path, std::ios::binary);
+    image_.assign(std::istreambuf_iterator<char>(file), {});
+    ASSERT_GE(image_.size(), sizeof(Elf64_Ehdr));
+    std::memcpy(&header_, image_.data(), sizeof header_);
+    ASSERT_EQ(std::memcmp(header_.e_ident, ELFMAG, SELFMAG), 0);
+    ASSERT_EQ(header_.e_ident[EI_CLASS], ELFCLASS64);
+    ASSERT_EQ(header_.e_phentsize, sizeof(Elf64_Phdr));
+    ASSERT_LE(header_.e_phoff + header_.e_phnum * sizeof(Elf64_Phdr),
+              image_.size());
+    for (int i = 0; i < header_.e_phnum; ++i) {
+      segments_.push_back(
+          Read<Elf64_Phdr>(header_.e_phoff + i * sizeof(Elf64_Phdr)));
+    }
+  }
+
+  template <typename T>
+  T Read(std::size_t offset) const {
+    T value;
+    std::memcpy(&value, image_.data() + offset, sizeof value);
+    return value;
+  }
+
+  const Elf64_Phdr* Segment(Elf64_Word type) const {
+    for (const Elf64_Phdr& segment : segments_) {
+      if (segment.p_type == type) return &segment;
+    }
+    return nullptr;
+  }
+
+  std::vector<Elf64_Dyn> DynamicEntries() const {
+    std::vector<Elf64_Dyn> entries;
+    const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
+    if (dynamic == nullptr) return entries;
+    for (std::size_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic->p_filesz;
+         at += sizeof(Elf64_Dyn)) {
+      const auto entry = Read<Elf64_Dyn>(dynamic->p_offset + at);
+      if (entry.d_tag == DT_NULL) break;
+      entries.push_back(entry);
+    }
+    return entries;
+  }
+
+  std::vector<char> image_;
+  Elf64_Ehdr header_{};
+  std::vector<Elf64_Phdr> segments_;
+};
+
+TEST_P(ElfTest, IsAPositionIndependentX86_64ExecutableWithNoInterpreter) {
+  EXPECT_EQ(header_.e_type, ET_DYN);
+  EXPECT_EQ(header_.e_machine, EM_X86_64);
+  EXPECT_EQ(Segment(PT_INTERP), nullptr);
+  bool marked_pie = false;
+  for (const Elf64_Dyn& entry : DynamicEntries()) {
+    if (entry.d_tag == DT_FLAGS_1) marked_pie = entry.d_un.d_val & DF_1_PIE;
+  }
+  EXPECT_TRUE(marked_pie);
+}
+
+TEST_P(ElfTest, HasANonExecutableStack) {
+  const Elf64_Phdr* stack = Segment(PT_GNU_STACK);
+  ASSERT_NE(stack, nullptr);
+  EXPECT_EQ(stack->p_flags & PF_X, 0u);
+}
+
+TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
+  for (const Elf64_Phdr& segment : segments_) {
+    if (segment.p_type != PT_LOAD) continue;
+    EXPECT_NE(segment.p_flags & (PF_W | PF_X), PF_W | PF_X)
+        << "segment at offset " << segment.p_offset;
+  }
+}
+
+TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
+  for (const Elf64_Dyn& entry : DynamicEntries()) {
+    switch (entry.d_tag) {
+      case DT_NEEDED:
+      case DT_RELA:
+      case DT_REL:
+      case DT_RELR:
+      case DT_JMPREL:
+      case DT_TEXTREL:
+        ADD_FAILURE() << "dynamic entry with tag " << entry.d_tag;
+        break;
+      case DT_RELASZ:
+      case DT_RELSZ:
+      case DT_RELRSZ:
+      case DT_PLTRELSZ:
+        EXPECT_EQ(entry.d_un.d_val, 0u) << "tag " << entry.d_tag;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ElfTest, testing::ValuesIn(kPrograms),
+                         ProgramName);
+
+}  // namespace
+}  // namespace tests
