@@ -19,6 +19,8 @@ struct Program {
 // The paths come from the build, as SWITCH_PROGRAM and so on.
 inline constexpr Program kPrograms[] = {
     {"switch", SWITCH_PROGRAM, "Hello Zemb"},
+    {"vars", VARS_PROGRAM, "Title: lolkek\n"},
+    {"calculator", CALCULATOR_PROGRAM, "4\n"},
 };
 
 inline void PrintTo(const Program& program, std::ostream* out) {

@@ -1,6 +1,5 @@
-// Compiled by the build's tests, once per REJECTS_* case: each case must fail
-// to compile with the message named in the test, and the file without a case
-// must compile, so that a failure means the format was rejected.
+// Compiled, not run: as it stands it must compile; with each REJECTS_* case
+// defined it must fail, naming the reason (see add_compile_time_test).
 #include "runtime/format_string.hpp"
 
 #if defined(REJECTS_PERCENT_D)
@@ -15,4 +14,5 @@ constexpr rt::FormatString<1> kFormat("%s and %s");
 constexpr rt::FormatString<2> kFormat("only %s");
 #else
 constexpr rt::FormatString<2> kFormat("%s and %s");
+static_assert(kFormat.literals()[1] == " and ");
 #endif

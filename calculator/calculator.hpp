@@ -1,0 +1,26 @@
+// The calculator's arithmetic. Every operation is consteval: it runs only
+// while the program is compiled, so a result is fixed in the binary and an
+// overflow is a compile error rather than a wrong number at run time.
+#ifndef CALCULATOR_CALCULATOR_HPP_
+#define CALCULATOR_CALCULATOR_HPP_
+
+#include <cstdint>
+
+namespace calculator {
+
+namespace overflow {
+// Not constexpr on purpose: reaching it stops the compilation, and the
+// compiler names it in its message.
+void SumDoesNotFitInInt64();
+}  // namespace overflow
+
+// a + b, or a compile error if the sum does not fit in 64 bits.
+consteval std::int64_t Add(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) overflow::SumDoesNotFitInInt64();
+  return sum;
+}
+
+}  // namespace calculator
+
+#endif  // CALCULATOR_CALCULATOR_HPP_
