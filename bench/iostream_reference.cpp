@@ -1,0 +1,6 @@
+// A dynamically linked C++ program that writes TEXT with iostreams.
+#include <iostream>
+
+#include "texts.h"
+
+int main() { std::cout << TEXT; }

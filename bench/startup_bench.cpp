@@ -1,0 +1,361 @@
+// Start-up benchmark: each program against the floor that the kernel sets
+// and against what a user could run instead. It reports figures and never
+// fails on them.
+//
+//   startup_bench [--runs N] [--report FILE]
+//
+// Every command is started N times with posix_spawn, standard output to
+// /dev/null, round by round, so that the machine's drift falls on all of them
+// alike. Each round runs the commands in a new order (a fixed-seed shuffle):
+// a command that always followed the same heavy one would run slower for it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Subject {
+  const char* name;
+  const char* program;
+  const char* floor;
+  const char* libc;
+  const char* iostream;
+  const char* printf_format;
+  const char* printf_operand;
+};
+
+// The paths come from the build.
+const Subject kSubjects[] = {
+    {"switch", SWITCH_PROGRAM, SWITCH_FLOOR, SWITCH_LIBC, SWITCH_IOSTREAM,
+     "Hello %s", "Zemb"},
+    {"vars", VARS_PROGRAM, VARS_FLOOR, VARS_LIBC, VARS_IOSTREAM, "Title: %s\n",
+     "lolkek"},
+    {"calculator", CALCULATOR_PROGRAM, CALCULATOR_FLOOR, CALCULATOR_LIBC,
+     CALCULATOR_IOSTREAM, "%d\n", "4"},
+};
+
+constexpr char kPrintf[] = "/usr/bin/printf";
+constexpr char kValgrind[] = "/usr/bin/valgrind";
+
+struct Command {
+  std::string subject;
+  std::string label;
+  std::vector<std::string> argv;
+  bool is_floor = false;
+  bool is_program = false;
+};
+
+struct Figures {
+  double median_us = 0;
+  double ratio_to_floor = 0;
+  std::optional<long> instructions;
+  long minor_faults = 0;
+  long peak_rss_kib = 0;
+  long size_bytes = 0;
+  bool same_output_as_floor = false;
+};
+
+struct Run {
+  double microseconds;
+  rusage usage;
+};
+
+[[noreturn]] void Die(const std::string& what) {
+  std::cerr << "startup_bench: " << what << ": " << std::strerror(errno)
+            << "\n";
+  std::exit(1);
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 +
+         static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Starts argv with the given standard output and standard error (-1 leaves
+// the benchmark's own) and an empty environment, and waits for it.
+Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
+                 char** environment) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
+  if (stderr_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, stderr_fd, STDERR_FILENO);
+  }
+  std::vector<char*> args = Pointers(argv);
+  char* empty[] = {nullptr};
+  Run run{};
+  const double start = Now();
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(),
+                                environment ? environment : empty);
+  if (error != 0) {
+    errno = error;
+    Die("posix_spawn " + argv[0]);
+  }
+  int status = 0;
+  if (wait4(pid, &status, 0, &run.usage) != pid) Die("wait4");
+  run.microseconds = Now() - start;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::cerr << "startup_bench: " << argv[0] << " did not exit with 0\n";
+  }
+  return run;
+}
+
+std::string ReadAll(int fd) {
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    all.append(buffer, static_cast<std::size_t>(n));
+  }
+  return all;
+}
+
+std::string OutputOf(const Command& command) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) Die("pipe2");
+  SpawnAndWait(command.argv, fds[1], -1, nullptr);
+  close(fds[1]);
+  std::string output = ReadAll(fds[0]);
+  close(fds[0]);
+  return output;
+}
+
+// User-space instructions of one run, as callgrind counts them: the same
+// figure on a busy machine as on an idle one.
+std::optional<long> CountInstructions(const Command& command,
+                                      int null_fd, char** environment) {
+  if (access(kValgrind, X_OK) != 0) return std::nullopt;
+  std::vector<std::string> argv = {kValgrind, "--tool=callgrind",
+                                   "--callgrind-out-file=/dev/null"};
+  argv.insert(argv.end(), command.argv.begin(), command.argv.end());
+  FILE* log = std::tmpfile();
+  if (log == nullptr) Die("tmpfile");
+  SpawnAndWait(argv, null_fd, fileno(log), environment);
+  std::rewind(log);
+  std::string text;
+  for (int c; (c = std::fgetc(log)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(log);
+  const std::string marker = "Collected : ";
+  const auto at = text.find(marker);
+  if (at == std::string::npos) return std::nullopt;
+  return std::atol(text.c_str() + at + marker.size());
+}
+
+// The peak resident memory of the program itself, read at its exit stop
+// before it gives up its memory. wait4's ru_maxrss cannot tell it: a
+// spawned child carries its parent's high-water mark across exec.
+long PeakRssKib(const Command& command) {
+  std::vector<std::string> argv = command.argv;
+  std::vector<char*> args = Pointers(argv);
+  char* empty[] = {nullptr};
+  const pid_t pid = fork();
+  if (pid < 0) Die("fork");
+  if (pid == 0) {
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, STDOUT_FILENO);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    execve(args[0], args.data(), empty);
+    _exit(127);
+  }
+  long peak = 0;
+  int status = 0;
+  waitpid(pid, &status, 0);  // Stopped at the exec.
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    int deliver = 0;
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+      for (std::string line; std::getline(proc, line);) {
+        if (line.starts_with("VmHWM:")) peak = std::atol(line.c_str() + 6);
+      }
+    } else {
+      deliver = WSTOPSIG(status);
+    }
+    ptrace(PTRACE_CONT, pid, nullptr, deliver);
+  }
+  return peak;
+}
+
+long FileSize(const std::string& path) {
+  struct stat info{};
+  return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2,
+                   values.end());
+  return values[values.size() / 2];
+}
+
+std::vector<Command> Commands() {
+  std::vector<Command> commands;
+  for (const Subject& s : kSubjects) {
+    commands.push_back({s.name, "floor: write and exit only", {s.floor}, true});
+    commands.push_back({s.name, s.name, {s.program}, false, true});
+    commands.push_back({s.name, "static C, stdio", {s.libc}});
+    commands.push_back({s.name, "/usr/bin/printf",
+                        {kPrintf, s.printf_format, s.printf_operand}});
+    commands.push_back({s.name, "dynamic C++, iostreams", {s.iostream}});
+  }
+  return commands;
+}
+
+std::string Machine() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line, model = "unknown CPU";
+  while (std::getline(cpuinfo, line)) {
+    if (line.starts_with("model name")) {
+      model = line.substr(line.find(':') + 2);
+      break;
+    }
+  }
+  utsname system{};
+  uname(&system);
+  std::ostringstream out;
+  out << model << ", " << sysconf(_SC_NPROCESSORS_ONLN) << " cores, Linux "
+      << system.release;
+  return out.str();
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string Table(const std::vector<Command>& commands,
+                  const std::vector<Figures>& figures, int runs) {
+  std::ostringstream out;
+  out << "Machine: " << Machine() << "; " << runs
+      << " runs of each command, standard output to /dev/null.\n\n"
+      << "| program | command | median µs/run | × floor | instructions "
+         "| minor faults | peak RSS KiB | size bytes |\n"
+      << "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |\n";
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Figures& f = figures[i];
+    out << "| " << commands[i].subject << " | " << commands[i].label
+        << (f.same_output_as_floor ? "" : " (output differs!)") << " | "
+        << Fixed(f.median_us, 1) << " | " << Fixed(f.ratio_to_floor, 2)
+        << " | "
+        << (f.instructions ? std::to_string(*f.instructions) : "n/a")
+        << " | " << f.minor_faults << " | " << f.peak_rss_kib << " | "
+        << f.size_bytes << " |\n";
+  }
+  return out.str();
+}
+
+// The targets that each program is held to, met or not.
+std::string Targets(const std::vector<Command>& commands,
+                    const std::vector<Figures>& figures) {
+  std::ostringstream out;
+  out << "\nTargets: time ≤ 1.10 × floor, ≤ 200 instructions, minor faults "
+         "≤ floor + 2, size ≤ 16384 bytes.\n\n";
+  const Figures* floor = nullptr;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (commands[i].is_floor) floor = &figures[i];
+    if (!commands[i].is_program) continue;
+    const Figures& f = figures[i];
+    auto mark = [](bool met) { return met ? "met" : "MISSED"; };
+    out << "- " << commands[i].subject << ": time "
+        << mark(f.ratio_to_floor <= 1.10) << ", instructions "
+        << mark(f.instructions && *f.instructions <= 200) << ", faults "
+        << mark(f.minor_faults <= floor->minor_faults + 2) << ", size "
+        << mark(f.size_bytes <= 16384) << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 2000;
+  std::string report = BENCH_REPORT;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--runs") {
+      runs = std::max(1, std::atoi(argv[i + 1]));
+    } else if (flag == "--report") {
+      report = argv[i + 1];
+    } else {
+      std::cerr << "usage: startup_bench [--runs N] [--report FILE]\n";
+      return 2;
+    }
+  }
+
+  const std::vector<Command> commands = Commands();
+  const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null_fd < 0) Die("open /dev/null");
+
+  std::vector<std::vector<double>> times(commands.size());
+  std::vector<std::vector<long>> faults(commands.size());
+  std::vector<std::size_t> order(commands.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::mt19937 shuffler(2026);
+  for (int round = -1; round < runs; ++round) {  // Round -1 warms up.
+    std::shuffle(order.begin(), order.end(), shuffler);
+    for (const std::size_t i : order) {
+      const Run run = SpawnAndWait(commands[i].argv, null_fd, -1, nullptr);
+      if (round < 0) continue;
+      times[i].push_back(run.microseconds);
+      faults[i].push_back(run.usage.ru_minflt);
+    }
+  }
+
+  extern char** environ;
+  std::vector<Figures> figures(commands.size());
+  std::string floor_output;
+  double floor_us = 1;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    Figures& f = figures[i];
+    const std::string output = OutputOf(commands[i]);
+    if (commands[i].is_floor) {
+      floor_output = output;
+      floor_us = Median(times[i]);
+    }
+    f.same_output_as_floor = output == floor_output;
+    f.median_us = Median(times[i]);
+    f.ratio_to_floor = f.median_us / floor_us;
+    f.instructions = CountInstructions(commands[i], null_fd, environ);
+    f.minor_faults = Median(faults[i]);
+    f.peak_rss_kib = PeakRssKib(commands[i]);
+    f.size_bytes = FileSize(commands[i].argv[0]);
+  }
+
+  const std::string text =
+      Table(commands, figures, runs) + Targets(commands, figures);
+  std::cout << text;
+  std::ofstream(report) << text;
+  std::cout << "\n(written to " << report << ")\n";
+}
