@@ -1,0 +1,45 @@
+# Test helpers. Every GoogleTest binary is made by add_gtest, so that
+# options meant for tests (the sanitizers) reach all of them and none of the
+# programs, which run on no C library and so cannot carry a sanitizer.
+
+option(SANITIZE
+  "Build the tests with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# What every test target is compiled and linked with.
+add_library(test_options INTERFACE)
+if(SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_compile_options(test_options INTERFACE ${sanitizers})
+  target_link_options(test_options INTERFACE ${sanitizers})
+endif()
+
+# add_gtest(NAME SOURCE... [LIBRARIES library...])
+# A GoogleTest binary whose tests CTest runs one by one.
+function(add_gtest name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES")
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE
+    ${ARG_LIBRARIES} test_options GTest::gtest_main)
+  gtest_discover_tests(${name})
+endfunction()
+
+# add_compile_time_test(NAME SOURCE [CASES CASE:REGEX...])
+# Tests of what happens while code is compiled. SOURCE must compile as it
+# stands (its static_asserts hold); compiled with -DCASE it must fail with a
+# message that matches REGEX, so that each failure is the one intended.
+function(add_compile_time_test name source)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "CASES")
+  set(compile
+    ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic
+    -Werror -I${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  add_test(NAME ${name}.Compiles COMMAND ${compile})
+  foreach(case IN LISTS ARG_CASES)
+    string(REPLACE ":" ";" parts ${case})
+    list(GET parts 0 define)
+    list(GET parts 1 reason)
+    add_test(NAME ${name}.Rejects.${define} COMMAND ${compile} -D${define})
+    set_tests_properties(${name}.Rejects.${define}
+      PROPERTIES PASS_REGULAR_EXPRESSION ${reason})
+  endforeach()
+endfunction()
