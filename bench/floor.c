@@ -4,6 +4,7 @@
 
 static const char kText[] = TEXT;
 
+/* NOLINTNEXTLINE(bugprone-reserved-identifier): the ELF entry point. */
 __attribute__((noreturn)) void _start(void) {
   long ignored;
   __asm__ volatile("syscall"

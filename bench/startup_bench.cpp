@@ -9,7 +9,6 @@
 // alike. Each round runs the commands in a new order (a fixed-seed shuffle):
 // a command that always followed the same heavy one would run slower for it.
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -19,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +88,7 @@ struct Run {
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -116,7 +117,7 @@ Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
   const double start = Now();
   pid_t pid = -1;
   const int error = posix_spawn(&pid, args[0], &actions, nullptr, args.data(),
-                                environment ? environment : empty);
+                                environment != nullptr ? environment : empty);
   if (error != 0) {
     errno = error;
     Die("posix_spawn " + argv[0]);
@@ -152,8 +153,8 @@ std::string OutputOf(const Command& command) {
 
 // User-space instructions of one run, as callgrind counts them: the same
 // figure on a busy machine as on an idle one.
-std::optional<long> CountInstructions(const Command& command,
-                                      int null_fd, char** environment) {
+std::optional<long> CountInstructions(const Command& command, int null_fd,
+                                      char** environment) {
   if (access(kValgrind, X_OK) != 0) return std::nullopt;
   std::vector<std::string> argv = {kValgrind, "--tool=callgrind",
                                    "--callgrind-out-file=/dev/null"};
@@ -163,7 +164,8 @@ std::optional<long> CountInstructions(const Command& command,
   SpawnAndWait(argv, null_fd, fileno(log), environment);
   std::rewind(log);
   std::string text;
-  for (int c; (c = std::fgetc(log)) != EOF;) text.push_back(static_cast<char>(c));
+  for (int c; (c = std::fgetc(log)) != EOF;)
+    text.push_back(static_cast<char>(c));
   std::fclose(log);
   const std::string marker = "Collected : ";
   const auto at = text.find(marker);
@@ -177,10 +179,10 @@ std::optional<long> CountInstructions(const Command& command,
 long PeakRssKib(const Command& command) {
   std::vector<std::string> argv = command.argv;
   std::vector<char*> args = Pointers(argv);
-  char* empty[] = {nullptr};
   const pid_t pid = fork();
   if (pid < 0) Die("fork");
   if (pid == 0) {
+    char* empty[] = {nullptr};
     const int null_fd = open("/dev/null", O_WRONLY);
     dup2(null_fd, STDOUT_FILENO);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -208,7 +210,7 @@ long PeakRssKib(const Command& command) {
 }
 
 long FileSize(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
 }
 
@@ -225,7 +227,8 @@ std::vector<Command> Commands() {
     commands.push_back({s.name, "floor: write and exit only", {s.floor}, true});
     commands.push_back({s.name, s.name, {s.program}, false, true});
     commands.push_back({s.name, "static C, stdio", {s.libc}});
-    commands.push_back({s.name, "/usr/bin/printf",
+    commands.push_back({s.name,
+                        "/usr/bin/printf",
                         {kPrintf, s.printf_format, s.printf_operand}});
     commands.push_back({s.name, "dynamic C++, iostreams", {s.iostream}});
   }
@@ -234,7 +237,8 @@ std::vector<Command> Commands() {
 
 std::string Machine() {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line, model = "unknown CPU";
+  std::string line;
+  std::string model = "unknown CPU";
   while (std::getline(cpuinfo, line)) {
     if (line.starts_with("model name")) {
       model = line.substr(line.find(':') + 2);
@@ -267,11 +271,10 @@ std::string Table(const std::vector<Command>& commands,
     const Figures& f = figures[i];
     out << "| " << commands[i].subject << " | " << commands[i].label
         << (f.same_output_as_floor ? "" : " (output differs!)") << " | "
-        << Fixed(f.median_us, 1) << " | " << Fixed(f.ratio_to_floor, 2)
-        << " | "
-        << (f.instructions ? std::to_string(*f.instructions) : "n/a")
-        << " | " << f.minor_faults << " | " << f.peak_rss_kib << " | "
-        << f.size_bytes << " |\n";
+        << Fixed(f.median_us, 1) << " | " << Fixed(f.ratio_to_floor, 2) << " | "
+        << (f.instructions ? std::to_string(*f.instructions) : "n/a") << " | "
+        << f.minor_faults << " | " << f.peak_rss_kib << " | " << f.size_bytes
+        << " |\n";
   }
   return out.str();
 }
@@ -333,7 +336,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  extern char** environ;
   std::vector<Figures> figures(commands.size());
   std::string floor_output;
   double floor_us = 1;

@@ -35,9 +35,8 @@ void ScriptKernel(FuzzedDataProvider& input, rt::FakeKernel& kernel) {
   }
   const int poll_answers = input.ConsumeIntegralInRange(0, kMaxAnswers);
   for (int i = 0; i < poll_answers; ++i) {
-    kernel.poll_script.push_back(input.ConsumeBool()
-                                     ? 1
-                                     : rt::FakeKernel::Fail(EINTR));
+    kernel.poll_script.push_back(
+        input.ConsumeBool() ? 1 : rt::FakeKernel::Fail(EINTR));
   }
 }
 
@@ -62,8 +61,8 @@ std::string Write(FuzzedDataProvider& input, rt::FakeKernel& kernel,
       const auto small = input.ConsumeIntegral<std::int32_t>();
       const std::string text = input.ConsumeRemainingBytesAsString();
       result = rt::WriteLine(kernel, number, text, small);
-      return std::to_string(number) + " " + text + " " +
-             std::to_string(small) + "\n";
+      return std::to_string(number) + " " + text + " " + std::to_string(small) +
+             "\n";
     }
   }
 }

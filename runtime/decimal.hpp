@@ -14,7 +14,7 @@ class Decimal {
  public:
   explicit constexpr Decimal(std::int64_t value) {
     // The magnitude of INT64_MIN does not fit in int64_t; it does in uint64_t.
-    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    auto magnitude = static_cast<std::uint64_t>(value);
     if (value < 0) magnitude = 0 - magnitude;
     do {
       text_[--begin_] = static_cast<char>('0' + magnitude % 10);

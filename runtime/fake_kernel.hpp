@@ -37,7 +37,7 @@ class FakeKernel {
     last_fd = fd;
     const long answer = Next(writev_script, kTakeAll);
     if (answer < 0) return answer;
-    std::size_t room = static_cast<std::size_t>(answer);
+    auto room = static_cast<std::size_t>(answer);
     std::size_t taken = 0;
     for (int i = 0; i < count && room > 0; ++i) {
       const std::size_t part = std::min(room, pieces[i].length);

@@ -25,8 +25,10 @@ class FormatString {
   // literal(1), ..., operand kOperands - 1, literal(kOperands).
   using Literals = std::array<std::string_view, kOperands + 1>;
 
+  // Implicit, so that a call site passes the format as a plain literal.
   template <std::size_t kSize>
-  // NOLINTNEXTLINE(google-explicit-constructor): built from a literal.
+  // cppcheck-suppress noExplicitConstructor
+  // NOLINTNEXTLINE(google-explicit-constructor)
   consteval FormatString(const char (&format)[kSize])
       : literals_(Split(std::string_view(format, kSize - 1))) {}
 
@@ -34,7 +36,7 @@ class FormatString {
 
  private:
   static consteval Literals Split(std::string_view format) {
-    Literals literals{};
+    Literals split{};
     std::size_t count = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -45,14 +47,14 @@ class FormatString {
       if (count == kOperands) {
         format_error::FormatNeedsOnePercentSForEachOperand();
       }
-      literals[count++] = format.substr(start, i - start);
+      split[count++] = format.substr(start, i - start);
       start = ++i + 1;
     }
     if (count != kOperands) {
       format_error::FormatNeedsOnePercentSForEachOperand();
     }
-    literals[count] = format.substr(start);
-    return literals;
+    split[count] = format.substr(start);
+    return split;
   }
 
   Literals literals_;

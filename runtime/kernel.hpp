@@ -17,14 +17,14 @@ template <typename K>
 concept Kernel = requires(K& kernel, int fd, const abi::IoVec* pieces,
                           int count, abi::PollFd* fds) {
   { kernel.Writev(fd, pieces, count) } -> std::same_as<long>;
-  { kernel.Poll(fds, 1ul, -1) } -> std::same_as<long>;
+  { kernel.Poll(fds, 1UL, -1) } -> std::same_as<long>;
 };
 
 struct SystemKernel {
-  long Writev(int fd, const abi::IoVec* pieces, int count) {
+  static long Writev(int fd, const abi::IoVec* pieces, int count) {
     return sys::Writev(fd, pieces, count);
   }
-  long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
+  static long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
     return sys::Poll(fds, count, timeout_ms);
   }
 };

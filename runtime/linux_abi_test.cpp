@@ -5,10 +5,10 @@
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
-#include <unistd.h>
 
 namespace rt::abi {
 namespace {

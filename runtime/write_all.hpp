@@ -28,7 +28,7 @@ inline abi::IoVec PieceOf(std::string_view text) {
 
 // Drops the written bytes from the front of `pieces`, and any empty pieces
 // after them; returns the first piece still to write.
-inline abi::IoVec* SkipWritten(abi::IoVec* next, abi::IoVec* end,
+inline abi::IoVec* SkipWritten(abi::IoVec* next, const abi::IoVec* end,
                                std::size_t written) {
   for (; next != end && written >= next->length; ++next) {
     written -= next->length;
@@ -51,8 +51,7 @@ WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   abi::IoVec* const end = pieces.data() + pieces.size();
   abi::IoVec* next = SkipWritten(pieces.data(), end, 0);
   while (next != end) {
-    const long answer =
-        kernel.Writev(fd, next, static_cast<int>(end - next));
+    const long answer = kernel.Writev(fd, next, static_cast<int>(end - next));
     if (answer > 0) {
       result.bytes += static_cast<std::size_t>(answer);
       next = SkipWritten(next, end, static_cast<std::size_t>(answer));

@@ -28,33 +28,27 @@ void PrintTo(const WriteAllCase& c, std::ostream* out) { *out << c.name; }
 using K = FakeKernel;
 
 // The text is "Hello " + "Zemb" + "": three pieces, the last one empty.
+constexpr char kText[] = "Hello Zemb";
+
+// One case a line, so that the cases read as a table.
+// clang-format off
 const WriteAllCase kCases[] = {
-    {"WholeAtOnce", {}, {}, "Hello Zemb", 0, 1, 0},
-    {"PartialInsideAPiece", {K::Take(3), K::Take(5)}, {}, "Hello Zemb", 0, 3, 0},
-    {"PartialAtAPieceBoundary", {K::Take(6)}, {}, "Hello Zemb", 0, 2, 0},
-    {"OneByteAtATime",
-     {K::Take(1), K::Take(1), K::Take(1), K::Take(1), K::Take(1), K::Take(1),
-      K::Take(1), K::Take(1), K::Take(1), K::Take(1)},
-     {},
-     "Hello Zemb",
-     0,
-     10,
-     0},
-    {"InterruptedIsRetried", {K::Fail(EINTR), K::Fail(EINTR)}, {}, "Hello Zemb",
-     0, 3, 0},
-    {"WouldBlockWaitsUntilWritable", {K::Fail(EAGAIN)}, {}, "Hello Zemb", 0, 2,
-     1},
-    {"WouldBlockAfterAPartialWrite", {K::Take(4), K::Fail(EAGAIN)}, {},
-     "Hello Zemb", 0, 3, 1},
-    {"InterruptedWaitIsRetried", {K::Fail(EAGAIN), K::Fail(EAGAIN)},
-     {K::Fail(EINTR)}, "Hello Zemb", 0, 3, 2},
-    {"FailedWaitStops", {K::Fail(EAGAIN)}, {K::Fail(ENOMEM)}, "", ENOMEM, 1, 1},
-    {"BadDescriptorStops", {K::Fail(EBADF)}, {}, "", EBADF, 1, 0},
-    {"BrokenPipeStops", {K::Fail(EPIPE)}, {}, "", EPIPE, 1, 0},
-    {"FullDeviceStopsAfterAPartialWrite", {K::Take(7), K::Fail(ENOSPC)}, {},
-     "Hello Z", ENOSPC, 2, 0},
-    {"KernelTakingNothingStops", {K::Take(0)}, {}, "", 0, 1, 0},
+  // name                              writev answers                  poll answers    written    error   writev poll
+  {"WholeAtOnce",                       {},                             {},              kText,     0,      1,     0},
+  {"PartialInsideAPiece",               {K::Take(3), K::Take(5)},       {},              kText,     0,      3,     0},
+  {"PartialAtAPieceBoundary",           {K::Take(6)},                   {},              kText,     0,      2,     0},
+  {"OneByteAtATime",                    std::deque<long>(10, 1),        {},              kText,     0,      10,    0},
+  {"InterruptedIsRetried",              {K::Fail(EINTR), K::Fail(EINTR)}, {},            kText,     0,      3,     0},
+  {"WouldBlockWaitsUntilWritable",      {K::Fail(EAGAIN)},              {},              kText,     0,      2,     1},
+  {"WouldBlockAfterAPartialWrite",      {K::Take(4), K::Fail(EAGAIN)},  {},              kText,     0,      3,     1},
+  {"InterruptedWaitIsRetried",          {K::Fail(EAGAIN), K::Fail(EAGAIN)}, {K::Fail(EINTR)}, kText, 0,   3,     2},
+  {"FailedWaitStops",                   {K::Fail(EAGAIN)},              {K::Fail(ENOMEM)}, "",      ENOMEM, 1,     1},
+  {"BadDescriptorStops",                {K::Fail(EBADF)},               {},              "",        EBADF,  1,     0},
+  {"BrokenPipeStops",                   {K::Fail(EPIPE)},               {},              "",        EPIPE,  1,     0},
+  {"FullDeviceStopsAfterAPartialWrite", {K::Take(7), K::Fail(ENOSPC)},  {},              "Hello Z", ENOSPC, 2,     0},
+  {"KernelTakingNothingStops",          {K::Take(0)},                   {},              "",        0,      1,     0},
 };
+// clang-format on
 
 class WriteAllTest : public testing::TestWithParam<WriteAllCase> {};
 
@@ -84,7 +78,7 @@ TEST(WriteAll, MakesNoCallForAnEmptyText) {
 
   const WriteResult result = WriteAll(kernel, 1, pieces);
 
-  EXPECT_EQ(result.bytes, 0u);
+  EXPECT_EQ(result.bytes, 0U);
   EXPECT_EQ(result.error, 0);
   EXPECT_EQ(kernel.writev_calls, 0);
 }

@@ -21,20 +21,20 @@ namespace rt {
 // Through `kernel`, the seam that tests replace.
 template <Kernel K, std::convertible_to<std::string_view>... Operands>
 WriteResult WriteFormatted(K& kernel,
-                           FormatString<sizeof...(Operands)> format,
+                           const FormatString<sizeof...(Operands)>& format,
                            const Operands&... operands) {
   const auto& literals = format.literals();
   std::array<abi::IoVec, 2 * sizeof...(Operands) + 1> pieces;
   std::size_t i = 0;
-  ((pieces[2 * i] = PieceOf(literals[i]),
-    pieces[2 * i + 1] = PieceOf(std::string_view(operands)), ++i),
+  ((pieces[2 * i] = PieceOf(literals[i]), pieces[2 * i + 1] = PieceOf(operands),
+    ++i),
    ...);
   pieces.back() = PieceOf(literals.back());
   return WriteAll(kernel, abi::kStdout, pieces);
 }
 
 template <std::convertible_to<std::string_view>... Operands>
-WriteResult WriteFormatted(FormatString<sizeof...(Operands)> format,
+WriteResult WriteFormatted(const FormatString<sizeof...(Operands)>& format,
                            const Operands&... operands) {
   SystemKernel kernel;
   return WriteFormatted(kernel, format, operands...);

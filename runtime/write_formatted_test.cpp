@@ -11,8 +11,6 @@
 namespace rt {
 namespace {
 
-using std::string_literals::operator""s;
-
 struct OperandCase {
   const char* name;
   std::string operand;
@@ -26,7 +24,7 @@ const OperandCase kOperands[] = {
     {"PercentD", "%d"},
     {"PercentS", "%s%s"},
     {"LonePercent", "100%"},
-    {"NulInside", "a\0b"s},
+    {"NulInside", std::string("a\0b", 3)},
     {"LineFeed", "\n"},
     {"OneMebibyteAndMore", std::string((1 << 20) + 3, 'z')},
 };

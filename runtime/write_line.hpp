@@ -37,8 +37,8 @@ concept LineOperand =
 
 // Through `kernel`, the seam that tests replace.
 template <Kernel K, LineOperand... Operands>
-  requires(sizeof...(Operands) > 0)
-WriteResult WriteLine(K& kernel, const Operands&... operands) {
+requires(sizeof...(Operands) > 0) WriteResult
+    WriteLine(K& kernel, const Operands&... operands) {
   // The default forms live here until the write is done; the pieces point
   // into them.
   const std::tuple forms{DefaultForm(operands)...};
@@ -56,8 +56,8 @@ WriteResult WriteLine(K& kernel, const Operands&... operands) {
 }
 
 template <LineOperand... Operands>
-  requires(sizeof...(Operands) > 0)
-WriteResult WriteLine(const Operands&... operands) {
+requires(sizeof...(Operands) > 0) WriteResult
+    WriteLine(const Operands&... operands) {
   SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }

@@ -64,7 +64,7 @@ TEST(WriteLine, GoesOnAfterAPartialWrite) {
   kernel.writev_script = {FakeKernel::Take(1)};
   const WriteResult result = WriteLine(kernel, 42);
   EXPECT_EQ(kernel.written, "42\n");
-  EXPECT_EQ(result.bytes, 3u);
+  EXPECT_EQ(result.bytes, 3U);
   EXPECT_EQ(kernel.writev_calls, 2);
 }
 

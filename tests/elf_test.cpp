@@ -65,13 +65,14 @@ class ElfTest : public testing::TestWithParam<Program> {
   std::vector<Elf64_Phdr> segments_;
 };
 
-TEST_P(ElfTest, IsAPositionIndependentX86_64ExecutableWithNoInterpreter) {
+TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
   EXPECT_EQ(header_.e_type, ET_DYN);
   EXPECT_EQ(header_.e_machine, EM_X86_64);
   EXPECT_EQ(Segment(PT_INTERP), nullptr);
   bool marked_pie = false;
   for (const Elf64_Dyn& entry : DynamicEntries()) {
-    if (entry.d_tag == DT_FLAGS_1) marked_pie = entry.d_un.d_val & DF_1_PIE;
+    if (entry.d_tag == DT_FLAGS_1)
+      marked_pie = (entry.d_un.d_val & DF_1_PIE) != 0;
   }
   EXPECT_TRUE(marked_pie);
 }
@@ -79,7 +80,7 @@ TEST_P(ElfTest, IsAPositionIndependentX86_64ExecutableWithNoInterpreter) {
 TEST_P(ElfTest, HasANonExecutableStack) {
   const Elf64_Phdr* stack = Segment(PT_GNU_STACK);
   ASSERT_NE(stack, nullptr);
-  EXPECT_EQ(stack->p_flags & PF_X, 0u);
+  EXPECT_EQ(stack->p_flags & PF_X, 0U);
 }
 
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
@@ -105,7 +106,7 @@ TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
       case DT_RELSZ:
       case DT_RELRSZ:
       case DT_PLTRELSZ:
-        EXPECT_EQ(entry.d_un.d_val, 0u) << "tag " << entry.d_tag;
+        EXPECT_EQ(entry.d_un.d_val, 0U) << "tag " << entry.d_tag;
         break;
       default:
         break;

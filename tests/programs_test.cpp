@@ -1,11 +1,12 @@
 // Every program, run as a user runs it, against every kind of standard
 // output it may meet.
-#include <gtest/gtest.h>
-#include <signal.h>
+#include "tests/programs.hpp"
 
+#include <gtest/gtest.h>
+
+#include <csignal>
 #include <string>
 
-#include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 
 namespace tests {
@@ -13,7 +14,7 @@ namespace {
 
 class ProgramTest : public testing::TestWithParam<Program> {
  protected:
-  Outcome Run(Stdout output, Sigpipe sigpipe = Sigpipe::kDefault) {
+  static Outcome Run(Stdout output, Sigpipe sigpipe = Sigpipe::kDefault) {
     RunOptions options;
     options.output = output;
     options.sigpipe = sigpipe;
@@ -45,8 +46,8 @@ TEST_P(ProgramTest, IgnoresArgumentsEnvironmentAndInput) {
   RunOptions options;
   options.arguments = {"--help", "-n", "%s%d%n", "", std::string(4096, 'a')};
   options.environment = {"LANG=de_DE.UTF-8", "POSIXLY_CORRECT=1",
-                         "HOME=/nonexistent", "TERM=dumb", "x=" +
-                         std::string(4096, 'b')};
+                         "HOME=/nonexistent", "TERM=dumb",
+                         "x=" + std::string(4096, 'b')};
   options.input = "input that nobody reads\n";
 
   const Outcome outcome = RunProgram(GetParam().path, options);

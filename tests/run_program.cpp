@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -126,6 +126,7 @@ void WaitUntilPollingOrEnded(pid_t pid) {
 
 std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -175,8 +176,8 @@ StdoutEnds MakeStdout(Stdout kind) {
   return ends;
 }
 
-pid_t Spawn(const std::string& program, const RunOptions& options,
-            int stdin_fd, int stdout_fd, int stderr_fd) {
+pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
+            int stdout_fd, int stderr_fd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, stdin_fd, STDIN_FILENO);
@@ -210,9 +211,8 @@ pid_t Spawn(const std::string& program, const RunOptions& options,
   std::vector<char*> envp_pointers = NullTerminated(envp);
 
   pid_t pid = -1;
-  const int error =
-      posix_spawnp(&pid, program.c_str(), &actions, &attributes,
-                   argv_pointers.data(), envp_pointers.data());
+  const int error = posix_spawnp(&pid, program.c_str(), &actions, &attributes,
+                                 argv_pointers.data(), envp_pointers.data());
   if (error != 0) {
     ADD_FAILURE() << "posix_spawn " << program << ": " << std::strerror(error);
   }

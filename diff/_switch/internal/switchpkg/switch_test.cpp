@@ -32,7 +32,8 @@ class SayTest : public testing::Test {
     RestoreStdout();
     std::string written;
     std::rewind(file_);
-    for (int c; (c = std::fgetc(file_)) != EOF;) written.push_back(static_cast<char>(c));
+    for (int c; (c = std::fgetc(file_)) != EOF;)
+      written.push_back(static_cast<char>(c));
     return written;
   }
 
