@@ -88,13 +88,13 @@ std::string ReadFileFromStart(int fd) {
   return contents;
 }
 
-// Writes one-byte packets into a non-blocking packet pipe until it is full;
-// returns how many it took.
+// Writes single bytes into a non-blocking pipe until it is full; returns how
+// many it took. In packet mode each byte is a packet of its own.
 int FillPipe(int fd) {
-  int packets = 0;
-  while (write(fd, "f", 1) == 1) ++packets;
+  int bytes = 0;
+  while (write(fd, "f", 1) == 1) ++bytes;
   Check(errno == EAGAIN, "filling the pipe");
-  return packets;
+  return bytes;
 }
 
 void SetNonBlocking(int fd) {
@@ -221,6 +221,12 @@ pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
   return pid;
 }
 
+int WaitFor(pid_t pid) {
+  int status = 0;
+  Check(waitpid(pid, &status, 0) == pid, "waitpid");
+  return status;
+}
+
 void RecordEnd(int status, Outcome& outcome) {
   if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
@@ -256,13 +262,39 @@ Outcome RunProgram(const std::string& program, const RunOptions& options) {
   }
   ReadToEnd(errors.read.get(), outcome.error_output);
 
-  int status = 0;
-  Check(waitpid(pid, &status, 0) == pid, "waitpid");
-  RecordEnd(status, outcome);
+  RecordEnd(WaitFor(pid), outcome);
   if (options.output == Stdout::kRegularFile) {
     outcome.output = ReadFileFromStart(output.reader.get());
   }
   return outcome;
+}
+
+CrowdOutcome RunAtOnce(const std::string& program, int copies) {
+  Pipe input = MakePipe();
+  input.write.Reset();
+  Pipe errors = MakePipe();
+  Pipe output = MakePipe();
+  SetNonBlocking(output.write.get());
+  const int earlier_bytes = FillPipe(output.write.get());
+
+  std::vector<pid_t> pids;
+  for (int i = 0; i < copies; ++i) {
+    pids.push_back(Spawn(program, RunOptions{}, input.read.get(),
+                         output.write.get(), errors.write.get()));
+  }
+  output.write.Reset();
+  errors.write.Reset();
+  for (const pid_t pid : pids) WaitUntilPollingOrEnded(pid);
+
+  CrowdOutcome crowd;
+  ReadToEnd(output.read.get(), crowd.output);
+  crowd.output.erase(0, static_cast<std::size_t>(earlier_bytes));
+  ReadToEnd(errors.read.get(), crowd.error_output);
+  for (const pid_t pid : pids) {
+    const int status = WaitFor(pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++crowd.clean_exits;
+  }
+  return crowd;
 }
 
 }  // namespace tests

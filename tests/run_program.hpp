@@ -54,6 +54,20 @@ struct Outcome {
 // waits for it. Any failure of the harness itself fails the calling test.
 Outcome RunProgram(const std::string& program, const RunOptions& options);
 
+struct CrowdOutcome {
+  // All that the pipe's reader got, in order.
+  std::string output;
+  // How many copies ended by returning from main with status 0.
+  int clean_exits = 0;
+  // What all of them wrote to their shared standard error.
+  std::string error_output;
+};
+
+// Starts `copies` runs of `program`, all writing into one ordinary pipe, and
+// lets them write at the same moment: the pipe is full and non-blocking
+// until every copy waits for it, and is then drained at once.
+CrowdOutcome RunAtOnce(const std::string& program, int copies);
+
 }  // namespace tests
 
 #endif  // TESTS_RUN_PROGRAM_HPP_
