@@ -278,6 +278,7 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   const int earlier_bytes = FillPipe(output.write.get());
 
   std::vector<pid_t> pids;
+  pids.reserve(static_cast<std::size_t>(copies));
   for (int i = 0; i < copies; ++i) {
     pids.push_back(Spawn(program, RunOptions{}, input.read.get(),
                          output.write.get(), errors.write.get()));
