@@ -1,0 +1,118 @@
+// The packages that CPack makes: a .deb that holds the programs and their
+// pages, depends on nothing and passes lintian, and a .tar.gz beside it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/programs.hpp"
+#include "tests/run_program.hpp"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a packaging tool with a plain environment; its output is captured.
+Outcome RunTool(const std::string& program,
+                std::vector<std::string> arguments) {
+  RunOptions options;
+  options.output = Stdout::kRegularFile;
+  options.arguments = std::move(arguments);
+  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  return RunProgram(program, options);
+}
+
+// Makes the packages once for all the tests here, and removes them at the
+// end.
+class Packages : public testing::Environment {
+ public:
+  static const fs::path& deb() { return deb_; }
+  static const fs::path& tarball() { return tarball_; }
+
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) /
+              ("package_test_" + std::to_string(getpid()));
+    const Outcome outcome =
+        RunTool(CPACK_COMMAND_PATH,
+                {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake",
+                 "-B", folder_.string()});
+    ASSERT_EQ(outcome.exit_status, 0) << outcome.output;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".deb")) deb_ = entry.path();
+      if (name.ends_with(".tar.gz")) tarball_ = entry.path();
+    }
+    ASSERT_FALSE(deb_.empty());
+    ASSERT_FALSE(tarball_.empty());
+  }
+
+  void TearDown() override { fs::remove_all(folder_); }
+
+ private:
+  fs::path folder_;
+  static inline fs::path deb_;
+  static inline fs::path tarball_;
+};
+
+const testing::Environment* const kPackages =
+    testing::AddGlobalTestEnvironment(new Packages);
+
+// The paths in a listing of `dpkg-deb -c` or `tar -tvzf`: the last word of
+// each line.
+std::vector<std::string> ListedPaths(const std::string& listing) {
+  std::vector<std::string> paths;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    paths.push_back(line.substr(line.rfind(' ') + 1));
+  }
+  return paths;
+}
+
+class PackagedProgramTest : public testing::TestWithParam<Program> {};
+
+TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
+  const Outcome listing =
+      RunTool("/usr/bin/dpkg-deb", {"-c", Packages::deb().string()});
+  const std::string name = GetParam().name;
+  EXPECT_THAT(ListedPaths(listing.output),
+              testing::IsSupersetOf({"./usr/bin/" + name,
+                                     "./usr/share/man/man1/" + name + ".1.gz"}))
+      << listing.output;
+}
+
+TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
+  const Outcome listing =
+      RunTool("/usr/bin/tar", {"-tzf", Packages::tarball().string()});
+  EXPECT_NE(listing.output.find("/bin/" + std::string(GetParam().name) + "\n"),
+            std::string::npos)
+      << listing.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
+                         testing::ValuesIn(kPrograms), ProgramName);
+
+TEST(Deb, IsForAmd64AndDependsOnNothing) {
+  const Outcome fields =
+      RunTool("/usr/bin/dpkg-deb", {"-f", Packages::deb().string(), "Package",
+                                    "Architecture", "Depends", "Section"});
+  EXPECT_EQ(fields.output,
+            "Package: zembtools\nArchitecture: amd64\nSection: utils\n");
+}
+
+TEST(Deb, PassesLintian) {
+  constexpr char kLintian[] = "/usr/bin/lintian";
+  if (access(kLintian, X_OK) != 0) GTEST_SKIP() << kLintian << " is missing";
+  const Outcome report = RunTool(
+      kLintian, {"--allow-root", "--pedantic", "--display-info", "--fail-on",
+                 "error,warning,info,pedantic", Packages::deb().string()});
+  EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
+  EXPECT_EQ(report.output, "");
+}
+
+}  // namespace
+}  // namespace tests
