@@ -1,9 +1,9 @@
 // The packages that CPack makes: a .deb that holds the programs and their
 // pages, depends on nothing and passes lintian, and a .tar.gz beside it.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -78,11 +78,14 @@ class PackagedProgramTest : public testing::TestWithParam<Program> {};
 TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
   const Outcome listing =
       RunTool("/usr/bin/dpkg-deb", {"-c", Packages::deb().string()});
+  const std::vector<std::string> paths = ListedPaths(listing.output);
   const std::string name = GetParam().name;
-  EXPECT_THAT(ListedPaths(listing.output),
-              testing::IsSupersetOf({"./usr/bin/" + name,
-                                     "./usr/share/man/man1/" + name + ".1.gz"}))
-      << listing.output;
+  for (const std::string& wanted :
+       {"./usr/bin/" + name, "./usr/share/man/man1/" + name + ".1.gz"}) {
+    EXPECT_NE(std::find(paths.begin(), paths.end(), wanted), paths.end())
+        << wanted << " is missing from\n"
+        << listing.output;
+  }
 }
 
 TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
