@@ -37,8 +37,8 @@ concept LineOperand =
 
 // Through `kernel`, the seam that tests replace.
 template <Kernel K, LineOperand... Operands>
-requires(sizeof...(Operands) > 0) WriteResult
-    WriteLine(K& kernel, const Operands&... operands) {
+WriteResult WriteLine(K& kernel, const Operands&... operands) {
+  static_assert(sizeof...(Operands) > 0, "a line needs an operand");
   // The default forms live here until the write is done; the pieces point
   // into them.
   const std::tuple forms{DefaultForm(operands)...};
@@ -56,8 +56,7 @@ requires(sizeof...(Operands) > 0) WriteResult
 }
 
 template <LineOperand... Operands>
-requires(sizeof...(Operands) > 0) WriteResult
-    WriteLine(const Operands&... operands) {
+WriteResult WriteLine(const Operands&... operands) {
   SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }
