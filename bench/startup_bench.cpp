@@ -101,8 +101,9 @@ double Now() {
          static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-// Starts argv with the given standard output and standard error (-1 leaves
-// the benchmark's own) and an empty environment, and waits for it.
+// Starts argv with the given standard output, standard error (-1 leaves
+// the benchmark's own) and environment (nullptr: an empty one), and waits
+// for it. The time runs from just before the spawn to the end of the wait.
 Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
                  char** environment) {
   posix_spawn_file_actions_t actions;
@@ -153,19 +154,16 @@ std::string OutputOf(const Command& command) {
 
 // User-space instructions of one run, as callgrind counts them: the same
 // figure on a busy machine as on an idle one.
-std::optional<long> CountInstructions(const Command& command, int null_fd,
-                                      char** environment) {
+std::optional<long> CountInstructions(const Command& command, int null_fd) {
   if (access(kValgrind, X_OK) != 0) return std::nullopt;
   std::vector<std::string> argv = {kValgrind, "--tool=callgrind",
                                    "--callgrind-out-file=/dev/null"};
   argv.insert(argv.end(), command.argv.begin(), command.argv.end());
   FILE* log = std::tmpfile();
   if (log == nullptr) Die("tmpfile");
-  SpawnAndWait(argv, null_fd, fileno(log), environment);
-  std::rewind(log);
-  std::string text;
-  for (int c; (c = std::fgetc(log)) != EOF;)
-    text.push_back(static_cast<char>(c));
+  SpawnAndWait(argv, null_fd, fileno(log), environ);
+  lseek(fileno(log), 0, SEEK_SET);
+  const std::string text = ReadAll(fileno(log));
   std::fclose(log);
   const std::string marker = "Collected : ";
   const auto at = text.find(marker);
@@ -349,7 +347,7 @@ int main(int argc, char** argv) {
     f.same_output_as_floor = output == floor_output;
     f.median_us = Median(times[i]);
     f.ratio_to_floor = f.median_us / floor_us;
-    f.instructions = CountInstructions(commands[i], null_fd, environ);
+    f.instructions = CountInstructions(commands[i], null_fd);
     f.minor_faults = Median(faults[i]);
     f.peak_rss_kib = PeakRssKib(commands[i]);
     f.size_bytes = FileSize(commands[i].argv[0]);
