@@ -102,6 +102,20 @@ void SetNonBlocking(int fd) {
   Check(flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0, "fcntl");
 }
 
+// A pipe whose writing end is non-blocking and already full, so that a
+// program given it must wait until the reader drains it.
+struct FullPipe {
+  Pipe pipe;
+  int earlier_bytes;
+};
+
+FullPipe MakeFullPipe(int flags) {
+  Pipe pipe = MakePipe(flags);
+  SetNonBlocking(pipe.write.get());
+  const int earlier_bytes = FillPipe(pipe.write.get());
+  return {std::move(pipe), earlier_bytes};
+}
+
 // Waits until `pid` is blocked in poll(2), which is where a program waits
 // for a full non-blocking standard output, or has ended.
 void WaitUntilPollingOrEnded(pid_t pid) {
@@ -165,11 +179,10 @@ StdoutEnds MakeStdout(Stdout kind) {
       break;
     }
     case Stdout::kFullNonBlockingPipe: {
-      Pipe pipe = MakePipe(O_DIRECT);
-      SetNonBlocking(pipe.write.get());
-      ends.earlier_packets = FillPipe(pipe.write.get());
-      ends.reader = std::move(pipe.read);
-      ends.program_end = std::move(pipe.write);
+      FullPipe full = MakeFullPipe(O_DIRECT);
+      ends.earlier_packets = full.earlier_bytes;
+      ends.reader = std::move(full.pipe.read);
+      ends.program_end = std::move(full.pipe.write);
       break;
     }
   }
@@ -273,9 +286,8 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   Pipe input = MakePipe();
   input.write.Reset();
   Pipe errors = MakePipe();
-  Pipe output = MakePipe();
-  SetNonBlocking(output.write.get());
-  const int earlier_bytes = FillPipe(output.write.get());
+  FullPipe full = MakeFullPipe(0);
+  Pipe& output = full.pipe;
 
   std::vector<pid_t> pids;
   pids.reserve(static_cast<std::size_t>(copies));
@@ -289,7 +301,7 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
 
   CrowdOutcome crowd;
   ReadToEnd(output.read.get(), crowd.output);
-  crowd.output.erase(0, static_cast<std::size_t>(earlier_bytes));
+  crowd.output.erase(0, static_cast<std::size_t>(full.earlier_bytes));
   ReadToEnd(errors.read.get(), crowd.error_output);
   for (const pid_t pid : pids) {
     const int status = WaitFor(pid);
