@@ -277,12 +277,19 @@ std::string Table(const std::vector<Command>& commands,
   return out.str();
 }
 
-// The targets that each program is held to, met or not.
+// The targets that each program is held to, met or not: within 5% of the
+// floor's time, a start-up of a hundred-odd instructions, no page fault
+// more than the floor takes, and a binary of at most one page.
+constexpr double kMaxTimeRatio = 1.05;
+constexpr long kMaxInstructions = 120;
+constexpr long kMaxSizeBytes = 4096;
+
 std::string Targets(const std::vector<Command>& commands,
                     const std::vector<Figures>& figures) {
   std::ostringstream out;
-  out << "\nTargets: time ≤ 1.10 × floor, ≤ 200 instructions, minor faults "
-         "≤ floor + 2, size ≤ 16384 bytes.\n\n";
+  out << "\nTargets: time ≤ " << Fixed(kMaxTimeRatio, 2) << " × floor, ≤ "
+      << kMaxInstructions << " instructions, minor faults = floor's, size ≤ "
+      << kMaxSizeBytes << " bytes.\n\n";
   const Figures* floor = nullptr;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     if (commands[i].is_floor) floor = &figures[i];
@@ -290,10 +297,10 @@ std::string Targets(const std::vector<Command>& commands,
     const Figures& f = figures[i];
     auto mark = [](bool met) { return met ? "met" : "MISSED"; };
     out << "- " << commands[i].subject << ": time "
-        << mark(f.ratio_to_floor <= 1.10) << ", instructions "
-        << mark(f.instructions && *f.instructions <= 200) << ", faults "
-        << mark(f.minor_faults <= floor->minor_faults + 2) << ", size "
-        << mark(f.size_bytes <= 16384) << "\n";
+        << mark(f.ratio_to_floor <= kMaxTimeRatio) << ", instructions "
+        << mark(f.instructions && *f.instructions <= kMaxInstructions)
+        << ", faults " << mark(f.minor_faults == floor->minor_faults)
+        << ", size " << mark(f.size_bytes <= kMaxSizeBytes) << "\n";
   }
   return out.str();
 }

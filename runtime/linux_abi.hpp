@@ -11,6 +11,7 @@ namespace rt::abi {
 
 inline constexpr long kSysWritev = 20;
 inline constexpr long kSysPoll = 7;
+inline constexpr long kSysRtSigaction = 13;
 inline constexpr long kSysExitGroup = 231;
 
 inline constexpr int kEintr = 4;
@@ -32,6 +33,20 @@ struct PollFd {
 };
 
 inline constexpr short kPollOut = 0x4;
+
+// The signal that a write past the file-size limit (RLIMIT_FSIZE) raises.
+inline constexpr int kSigxfsz = 25;
+
+// A signal's disposition; the kernel's `struct sigaction`, which is not the
+// C library's. SIG_IGN runs no handler, so it needs no restorer.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+inline constexpr unsigned long kSigIgn = 1;
 
 }  // namespace rt::abi
 

@@ -2,12 +2,14 @@
 // only tests may use, must agree with every number and layout of it.
 #include "runtime/linux_abi.hpp"
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 
 namespace rt::abi {
@@ -15,7 +17,9 @@ namespace {
 
 static_assert(kSysWritev == SYS_writev);
 static_assert(kSysPoll == SYS_poll);
+static_assert(kSysRtSigaction == SYS_rt_sigaction);
 static_assert(kSysExitGroup == SYS_exit_group);
+static_assert(kSigxfsz == SIGXFSZ);
 static_assert(kEintr == EINTR);
 static_assert(kEagain == EAGAIN);
 static_assert(kStdout == STDOUT_FILENO);
@@ -29,6 +33,11 @@ static_assert(sizeof(PollFd) == sizeof(pollfd));
 static_assert(offsetof(PollFd, fd) == offsetof(pollfd, fd));
 static_assert(offsetof(PollFd, events) == offsetof(pollfd, events));
 static_assert(offsetof(PollFd, revents) == offsetof(pollfd, revents));
+
+// SIG_IGN is a pointer constant, which static_assert cannot compare.
+TEST(LinuxAbi, IgnoresASignalWithTheCLibrarysSigIgn) {
+  EXPECT_EQ(reinterpret_cast<unsigned long>(SIG_IGN), kSigIgn);
+}
 
 }  // namespace
 }  // namespace rt::abi

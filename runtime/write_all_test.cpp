@@ -46,6 +46,7 @@ const WriteAllCase kCases[] = {
   {"BadDescriptorStops",                {K::Fail(EBADF)},               {},              "",        EBADF,  1,     0},
   {"BrokenPipeStops",                   {K::Fail(EPIPE)},               {},              "",        EPIPE,  1,     0},
   {"FullDeviceStopsAfterAPartialWrite", {K::Take(7), K::Fail(ENOSPC)},  {},              "Hello Z", ENOSPC, 2,     0},
+  {"FileSizeLimitStopsAfterAPartialWrite", {K::Take(5), K::Fail(EFBIG)}, {},             "Hello",   EFBIG,  2,     0},
   {"KernelTakingNothingStops",          {K::Take(0)},                   {},              "",        0,      1,     0},
 };
 // clang-format on

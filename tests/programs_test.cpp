@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
 #include <string>
 
 #include "tests/run_program.hpp"
@@ -63,6 +64,24 @@ TEST_P(ProgramTest, EndsQuietlyWhenStandardOutputIsClosed) {
 
 TEST_P(ProgramTest, EndsQuietlyWhenTheDeviceIsFull) {
   ExpectQuietSuccess(Run(Stdout::kDevFull));
+}
+
+// A write past the limit fails with EFBIG rather than ending the program by
+// SIGXFSZ: what fits is in the file, and the program ends as on any failed
+// write.
+TEST_P(ProgramTest, EndsQuietlyAtTheFileSizeLimit) {
+  const std::string text = GetParam().text;
+  for (const std::size_t limit : {std::size_t{0}, text.size() / 2}) {
+    SCOPED_TRACE("limit of " + std::to_string(limit) + " bytes");
+    RunOptions options;
+    options.output = Stdout::kRegularFile;
+    options.file_size_limit = limit;
+
+    const Outcome outcome = RunProgram(GetParam().path, options);
+
+    EXPECT_EQ(outcome.output, text.substr(0, limit));
+    ExpectQuietSuccess(outcome);
+  }
 }
 
 TEST_P(ProgramTest, IsEndedBySigpipeWhenTheReaderHasGone) {

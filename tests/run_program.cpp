@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,30 @@ StdoutEnds MakeStdout(Stdout kind) {
   return ends;
 }
 
+// Sets this process's file-size limit for its lifetime, so that a program
+// spawned meanwhile inherits it, and then puts the old limit back. The
+// harness writes no file while one is set.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(std::optional<std::size_t> limit) {
+    if (!limit) return;
+    Check(getrlimit(RLIMIT_FSIZE, &saved_) == 0, "getrlimit");
+    rlimit lowered = saved_;
+    lowered.rlim_cur = *limit;
+    Check(setrlimit(RLIMIT_FSIZE, &lowered) == 0, "setrlimit");
+    active_ = true;
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+  ~ScopedFileSizeLimit() {
+    if (active_) Check(setrlimit(RLIMIT_FSIZE, &saved_) == 0, "setrlimit");
+  }
+
+ private:
+  rlimit saved_{};
+  bool active_ = false;
+};
+
 pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
             int stdout_fd, int stderr_fd) {
   posix_spawn_file_actions_t actions;
@@ -202,20 +227,22 @@ pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
   }
 
   // An ignored signal stays ignored across exec; a default one is reset.
+  // SIGXFSZ starts at its default, whatever the harness was given, so that
+  // the program must set it up itself.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t signals;
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&attributes, &signals);
-  sigaddset(&signals, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  short flags = POSIX_SPAWN_SETSIGMASK;
+  sigaddset(&signals, SIGXFSZ);
   if (options.sigpipe == Sigpipe::kDefault) {
-    flags |= POSIX_SPAWN_SETSIGDEF;
+    sigaddset(&signals, SIGPIPE);
   } else {
     signal(SIGPIPE, SIG_IGN);
   }
-  posix_spawnattr_setflags(&attributes, flags);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
@@ -224,6 +251,7 @@ pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
   std::vector<char*> envp_pointers = NullTerminated(envp);
 
   pid_t pid = -1;
+  const ScopedFileSizeLimit limit(options.file_size_limit);
   const int error = posix_spawnp(&pid, program.c_str(), &actions, &attributes,
                                  argv_pointers.data(), envp_pointers.data());
   if (error != 0) {

@@ -3,6 +3,8 @@
 #ifndef TESTS_RUN_PROGRAM_HPP_
 #define TESTS_RUN_PROGRAM_HPP_
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct RunOptions {
   // The whole environment, "NAME=value" each.
   std::vector<std::string> environment;
   std::string input;
+  // The program's RLIMIT_FSIZE in bytes; unset, the harness's own.
+  std::optional<std::size_t> file_size_limit;
 };
 
 struct Outcome {

@@ -1,4 +1,5 @@
-// A run of each program is the kernel's floor: the exec, one write of the
+// A run of each program is the kernel's floor: the exec, the one signal
+// set-up that keeps a file-size limit from killing it, one write of the
 // whole text, and the exit. Traced with strace, from Debian's package.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,7 +28,7 @@ std::vector<std::string> CallNames(const std::string& trace) {
 
 class SyscallsTest : public testing::TestWithParam<Program> {};
 
-TEST_P(SyscallsTest, ARunIsExecOneWriteAndExit) {
+TEST_P(SyscallsTest, ARunIsExecSignalSetUpOneWriteAndExit) {
   if (access(kStrace, X_OK) != 0) GTEST_SKIP() << kStrace << " is missing";
   RunOptions options;
   options.output = Stdout::kRegularFile;
@@ -38,7 +39,8 @@ TEST_P(SyscallsTest, ARunIsExecOneWriteAndExit) {
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);
   EXPECT_EQ(CallNames(outcome.error_output),
-            (std::vector<std::string>{"execve", "writev", "exit_group"}))
+            (std::vector<std::string>{"execve", "rt_sigaction", "writev",
+                                      "exit_group"}))
       << outcome.error_output;
 }
 
