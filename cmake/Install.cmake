@@ -22,7 +22,7 @@ endfunction()
 # reads it without a single warning.
 function(add_manual_page page)
   install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man1)
-  if(BUILD_TESTING)
+  if(BUILD_UNIT_TESTS)
     get_filename_component(source ${page} ABSOLUTE)
     add_test(NAME ManualPage.${page}
       COMMAND groff -ww -z -man ${source})

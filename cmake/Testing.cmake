@@ -1,6 +1,22 @@
+# SPDX-License-Identifier: MIT
 # Test helpers. Every GoogleTest binary is made by add_gtest, so that
 # options meant for tests (the sanitizers) reach all of them and none of the
 # programs, which run on no C library and so cannot carry a sanitizer.
+#
+# A native build runs every test. A cross build runs only the tests of the
+# built programs (black-box, ELF, install, package), cross-built like them
+# and run under CMAKE_CROSSCOMPILING_EMULATOR; the unit tests test code
+# that is the same on every target, and run natively.
+if(CMAKE_CROSSCOMPILING)
+  set(BUILD_UNIT_TESTS OFF)
+  # Debian's GoogleTest for the build machine does not link for the target;
+  # its sources, from the same package, are built for the target instead.
+  add_subdirectory(cmake/googletest)
+else()
+  set(BUILD_UNIT_TESTS ON)
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
 
 option(SANITIZE
   "Build the tests with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -35,7 +51,7 @@ function(add_compile_time_test name source)
     -Werror -I${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   add_test(NAME ${name}.Compiles COMMAND ${compile})
   foreach(case IN LISTS ARG_CASES)
-    string(REPLACE ":" ";" parts ${case})
+    string(REPLACE ":" ";" parts "${case}")
     list(GET parts 0 define)
     list(GET parts 1 reason)
     add_test(NAME ${name}.Rejects.${define} COMMAND ${compile} -D${define})

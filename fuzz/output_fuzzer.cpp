@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/fake_kernel.hpp"
+#include "runtime/testing/fake_kernel.hpp"
 #include "runtime/write_formatted.hpp"
 #include "runtime/write_line.hpp"
 

@@ -1,7 +1,14 @@
+// SPDX-License-Identifier: MIT
 // A format for WriteFormatted, checked when the program is compiled. Every
 // character is copied unchanged except the directive "%s", which stands for
 // the next operand. Any other directive ("%d", "%%", a lone "%" at the end),
 // or a number of "%s" other than the number of operands, does not compile.
+//
+//   rt::WriteFormatted("Hello %s", "Zemb");     // writes "Hello Zemb"
+//   rt::WriteFormatted("%d", "4");              // does not compile; the
+//       // compiler names rt::internal::OnlyPercentSIsAllowedInAFormat
+//   rt::WriteFormatted("%s and %s", "one");     // does not compile; the
+//       // compiler names rt::internal::FormatNeedsOnePercentSForEachOperand
 #ifndef RUNTIME_FORMAT_STRING_HPP_
 #define RUNTIME_FORMAT_STRING_HPP_
 
@@ -11,12 +18,12 @@
 
 namespace rt {
 
-namespace format_error {
+namespace internal {
 // Not constexpr on purpose: reaching one while a format is checked stops the
 // compilation, and the compiler names the function in its message.
 void OnlyPercentSIsAllowedInAFormat();
 void FormatNeedsOnePercentSForEachOperand();
-}  // namespace format_error
+}  // namespace internal
 
 template <std::size_t kOperands>
 class FormatString {
@@ -42,16 +49,16 @@ class FormatString {
     for (std::size_t i = 0; i < format.size(); ++i) {
       if (format[i] != '%') continue;
       if (i + 1 == format.size() || format[i + 1] != 's') {
-        format_error::OnlyPercentSIsAllowedInAFormat();
+        internal::OnlyPercentSIsAllowedInAFormat();
       }
       if (count == kOperands) {
-        format_error::FormatNeedsOnePercentSForEachOperand();
+        internal::FormatNeedsOnePercentSForEachOperand();
       }
       split[count++] = format.substr(start, i - start);
       start = ++i + 1;
     }
     if (count != kOperands) {
-      format_error::FormatNeedsOnePercentSForEachOperand();
+      internal::FormatNeedsOnePercentSForEachOperand();
     }
     split[count] = format.substr(start);
     return split;

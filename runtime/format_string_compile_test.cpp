@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiled, not run: as it stands it must compile; with each REJECTS_* case
 // defined it must fail, naming the reason (see add_compile_time_test).
 #include "runtime/format_string.hpp"

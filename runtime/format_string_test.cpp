@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/format_string.hpp"
 
 #include <gtest/gtest.h>

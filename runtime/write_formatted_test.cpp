@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/write_formatted.hpp"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/fake_kernel.hpp"
+#include "runtime/testing/fake_kernel.hpp"
 
 namespace rt {
 namespace {

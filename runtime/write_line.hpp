@@ -1,7 +1,20 @@
+// SPDX-License-Identifier: MIT
 // Write-a-line: writes its operands to standard output in their default
 // form, one blank between them and one line feed after the last. A string's
 // default form is its bytes; a signed integer's, its decimal digits. The
-// whole line leaves in one gathered write (see WriteAll).
+// whole line leaves in one gathered write, which goes on after a partial
+// write.
+//
+//   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
+//   static_cast<void>(rt::WriteLine(':'));            // does not compile
+//   static_cast<void>(rt::WriteLine(":"));            // writes ":\n"
+//
+// A character is not an integer here: every character type (char, signed
+// and unsigned char, wchar_t, char8_t, char16_t, char32_t) is refused at
+// compile time, since ':' would otherwise be written as "58" where char is
+// signed and not compile where it is not. std::int8_t and std::uint8_t are
+// character types to the compiler and are refused with them; widen an 8-bit
+// integer first, as in rt::WriteLine(int{small}).
 #ifndef RUNTIME_WRITE_LINE_HPP_
 #define RUNTIME_WRITE_LINE_HPP_
 
@@ -11,12 +24,27 @@
 #include <string_view>
 #include <tuple>
 
-#include "runtime/decimal.hpp"
-#include "runtime/kernel.hpp"
-#include "runtime/linux_abi.hpp"
-#include "runtime/write_all.hpp"
+#include "runtime/internal/decimal.hpp"
+#include "runtime/internal/kernel.hpp"
+#include "runtime/internal/linux_abi.hpp"
+#include "runtime/internal/write_all.hpp"
+#include "runtime/write_result.hpp"
 
 namespace rt {
+
+namespace internal {
+
+template <typename T>
+concept Character = std::same_as<T, char> || std::same_as<T, signed char> ||
+    std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
+    std::same_as<T, char8_t> || std::same_as<T, char16_t> ||
+    std::same_as<T, char32_t>;
+
+// What write-a-line takes: a string or a signed integer, or a character,
+// which passes only to be refused with a message of its own.
+template <typename T>
+concept LineOperand = std::convertible_to<T, std::string_view> ||
+    std::signed_integral<T> || Character<T>;
 
 inline std::string_view DefaultForm(std::string_view text) { return text; }
 
@@ -30,34 +58,35 @@ inline std::string_view TextOf(const Decimal& decimal) {
   return decimal.view();
 }
 
-// An operand of write-a-line: a string or a signed integer.
-template <typename T>
-concept LineOperand =
-    std::convertible_to<T, std::string_view> || std::signed_integral<T>;
+}  // namespace internal
 
-// Through `kernel`, the seam that tests replace.
-template <Kernel K, LineOperand... Operands>
+// The same, through `kernel`: the seam that tests replace.
+template <internal::Kernel K, internal::LineOperand... Operands>
 WriteResult WriteLine(K& kernel, const Operands&... operands) {
   static_assert(sizeof...(Operands) > 0, "a line needs an operand");
+  static_assert(!(internal::Character<Operands> || ...),
+                "WriteLine takes no character: pass a string (\":\" rather "
+                "than ':'), or widen an 8-bit integer to int");
+  using internal::PieceOf;
   // The default forms live here until the write is done; the pieces point
   // into them.
-  const std::tuple forms{DefaultForm(operands)...};
-  std::array<abi::IoVec, 2 * sizeof...(Operands)> pieces;
+  const std::tuple forms{internal::DefaultForm(operands)...};
+  std::array<internal::abi::IoVec, 2 * sizeof...(Operands)> pieces;
   std::apply(
       [&pieces](const auto&... form) {
         std::size_t i = 0;
-        ((pieces[i] = PieceOf(TextOf(form)), pieces[i + 1] = PieceOf(" "),
-          i += 2),
+        ((pieces[i] = PieceOf(internal::TextOf(form)),
+          pieces[i + 1] = PieceOf(" "), i += 2),
          ...);
       },
       forms);
   pieces.back() = PieceOf("\n");
-  return WriteAll(kernel, abi::kStdout, pieces);
+  return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
 }
 
-template <LineOperand... Operands>
+template <internal::LineOperand... Operands>
 WriteResult WriteLine(const Operands&... operands) {
-  SystemKernel kernel;
+  internal::SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }
 

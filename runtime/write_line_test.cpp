@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/write_line.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "runtime/fake_kernel.hpp"
+#include "runtime/testing/fake_kernel.hpp"
 
 namespace rt {
 namespace {
@@ -54,7 +55,8 @@ TEST(WriteLine, WritesAStringAsItsBytes) {
 
 TEST(WriteLine, PutsOneBlankBetweenOperands) {
   FakeKernel kernel;
-  static_cast<void>(WriteLine(kernel, "sum", 2, -3, std::int8_t{-128}, ""));
+  static_cast<void>(
+      WriteLine(kernel, "sum", 2, -3, int{std::int8_t{-128}}, ""));
   EXPECT_EQ(kernel.written, "sum 2 -3 -128 \n");
   EXPECT_EQ(kernel.writev_calls, 1);
 }

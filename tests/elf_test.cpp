@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each program is a static-pie that the kernel can start with nothing to do:
 // no interpreter, no libraries, no relocations, and no memory that is both
 // writable and executable.
@@ -67,7 +68,7 @@ class ElfTest : public testing::TestWithParam<Program> {
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
   EXPECT_EQ(header_.e_type, ET_DYN);
-  EXPECT_EQ(header_.e_machine, EM_X86_64);
+  EXPECT_EQ(header_.e_machine, TARGET_ELF_MACHINE);
   EXPECT_EQ(Segment(PT_INTERP), nullptr);
   bool marked_pie = false;
   for (const Elf64_Dyn& entry : DynamicEntries()) {
@@ -91,14 +92,12 @@ TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
   }
 }
 
+// A table's tag alone says nothing: riscv64's linker writes an empty
+// DT_RELA. What matters is that no table has an entry.
 TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
   for (const Elf64_Dyn& entry : DynamicEntries()) {
     switch (entry.d_tag) {
       case DT_NEEDED:
-      case DT_RELA:
-      case DT_REL:
-      case DT_RELR:
-      case DT_JMPREL:
       case DT_TEXTREL:
         ADD_FAILURE() << "dynamic entry with tag " << entry.d_tag;
         break;
@@ -107,6 +106,28 @@ TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
       case DT_RELRSZ:
       case DT_PLTRELSZ:
         EXPECT_EQ(entry.d_un.d_val, 0U) << "tag " << entry.d_tag;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The start runs no static constructor or destructor; a program that has
+// one would be wrong without a word.
+TEST_P(ElfTest, HasNoStaticConstructorOrDestructor) {
+  for (const Elf64_Dyn& entry : DynamicEntries()) {
+    switch (entry.d_tag) {
+      case DT_INIT:
+      case DT_INIT_ARRAY:
+      case DT_PREINIT_ARRAY:
+        ADD_FAILURE() << "a static constructor would never run (dynamic tag "
+                      << entry.d_tag << ")";
+        break;
+      case DT_FINI:
+      case DT_FINI_ARRAY:
+        ADD_FAILURE() << "a static destructor would never run (dynamic tag "
+                      << entry.d_tag << ")";
         break;
       default:
         break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The packages that CPack makes: a .deb that holds the programs and their
 // pages, depends on nothing and passes lintian, and a .tar.gz beside it.
 #include <gtest/gtest.h>
@@ -99,12 +100,13 @@ TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
 
-TEST(Deb, IsForAmd64AndDependsOnNothing) {
+TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =
       RunTool("/usr/bin/dpkg-deb", {"-f", Packages::deb().string(), "Package",
                                     "Architecture", "Depends", "Section"});
-  EXPECT_EQ(fields.output,
-            "Package: zembtools\nArchitecture: amd64\nSection: utils\n");
+  EXPECT_EQ(fields.output, std::string("Package: zembtools\nArchitecture: ") +
+                               TARGET_DEBIAN_ARCHITECTURE +
+                               "\nSection: utils\n");
 }
 
 TEST(Deb, PassesLintian) {

@@ -1,4 +1,5 @@
-#include "runtime/write_all.hpp"
+// SPDX-License-Identifier: MIT
+#include "runtime/internal/write_all.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "runtime/fake_kernel.hpp"
+#include "runtime/testing/fake_kernel.hpp"
 
-namespace rt {
+namespace rt::internal {
 namespace {
 
 struct WriteAllCase {
@@ -98,4 +99,4 @@ TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
 }
 
 }  // namespace
-}  // namespace rt
+}  // namespace rt::internal

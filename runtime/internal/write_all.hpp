@@ -1,26 +1,20 @@
+// SPDX-License-Identifier: MIT
 // Hands a gathered text to the kernel until every byte is written or an
 // error stops it. Both output operations end here, so that a text always
 // leaves in as few system calls as the kernel allows: one, unless the kernel
 // takes it in parts.
-#ifndef RUNTIME_WRITE_ALL_HPP_
-#define RUNTIME_WRITE_ALL_HPP_
+#ifndef RUNTIME_INTERNAL_WRITE_ALL_HPP_
+#define RUNTIME_INTERNAL_WRITE_ALL_HPP_
 
 #include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "runtime/kernel.hpp"
-#include "runtime/linux_abi.hpp"
+#include "runtime/internal/kernel.hpp"
+#include "runtime/internal/linux_abi.hpp"
+#include "runtime/write_result.hpp"
 
-namespace rt {
-
-// What became of a write: the bytes the kernel took and, when it stopped
-// before the end, the errno that stopped it (0 otherwise). Callers that only
-// write and end may drop it; they must say so.
-struct [[nodiscard]] WriteResult {
-  std::size_t bytes;
-  int error;
-};
+namespace rt::internal {
 
 inline abi::IoVec PieceOf(std::string_view text) {
   return {text.data(), text.size()};
@@ -71,6 +65,6 @@ WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   return result;
 }
 
-}  // namespace rt
+}  // namespace rt::internal
 
-#endif  // RUNTIME_WRITE_ALL_HPP_
+#endif  // RUNTIME_INTERNAL_WRITE_ALL_HPP_

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 // The decimal digits of a signed 64-bit integer, with '-' before a negative
 // one, formed in a buffer of its own. The most negative value is exact.
-#ifndef RUNTIME_DECIMAL_HPP_
-#define RUNTIME_DECIMAL_HPP_
+#ifndef RUNTIME_INTERNAL_DECIMAL_HPP_
+#define RUNTIME_INTERNAL_DECIMAL_HPP_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace rt {
+namespace rt::internal {
 
 class Decimal {
  public:
@@ -33,6 +34,6 @@ class Decimal {
   std::size_t begin_ = text_.size();
 };
 
-}  // namespace rt
+}  // namespace rt::internal
 
-#endif  // RUNTIME_DECIMAL_HPP_
+#endif  // RUNTIME_INTERNAL_DECIMAL_HPP_

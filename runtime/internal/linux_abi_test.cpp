@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The run time declares the kernel ABI itself; the C library's headers, which
-// only tests may use, must agree with every number and layout of it.
-#include "runtime/linux_abi.hpp"
+// only tests may use, must agree with every number and layout of it, on
+// whatever architecture the tests are built for.
+#include "runtime/internal/linux_abi.hpp"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,14 +13,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <ctime>
 
-namespace rt::abi {
+#include "runtime/arch/arch.hpp"
+
+namespace rt::internal::abi {
 namespace {
 
-static_assert(kSysWritev == SYS_writev);
-static_assert(kSysPoll == SYS_poll);
-static_assert(kSysRtSigaction == SYS_rt_sigaction);
-static_assert(kSysExitGroup == SYS_exit_group);
+static_assert(arch::kSysWritev == SYS_writev);
+#if defined(SYS_poll)
+static_assert(arch::kSysPoll == SYS_poll);
+#else
+static_assert(arch::kSysPoll == -1);
+#endif
+static_assert(arch::kSysPpoll == SYS_ppoll);
+static_assert(arch::kSysRtSigaction == SYS_rt_sigaction);
+static_assert(arch::kSysExitGroup == SYS_exit_group);
 static_assert(kSigxfsz == SIGXFSZ);
 static_assert(kEintr == EINTR);
 static_assert(kEagain == EAGAIN);
@@ -34,10 +44,14 @@ static_assert(offsetof(PollFd, fd) == offsetof(pollfd, fd));
 static_assert(offsetof(PollFd, events) == offsetof(pollfd, events));
 static_assert(offsetof(PollFd, revents) == offsetof(pollfd, revents));
 
+static_assert(sizeof(Timespec) == sizeof(timespec));
+static_assert(offsetof(Timespec, seconds) == offsetof(timespec, tv_sec));
+static_assert(offsetof(Timespec, nanoseconds) == offsetof(timespec, tv_nsec));
+
 // SIG_IGN is a pointer constant, which static_assert cannot compare.
 TEST(LinuxAbi, IgnoresASignalWithTheCLibrarysSigIgn) {
   EXPECT_EQ(reinterpret_cast<unsigned long>(SIG_IGN), kSigIgn);
 }
 
 }  // namespace
-}  // namespace rt::abi
+}  // namespace rt::internal::abi

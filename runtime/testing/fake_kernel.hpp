@@ -1,9 +1,11 @@
-// A Kernel for tests. It keeps every byte that reaches it, and answers each
+// SPDX-License-Identifier: MIT
+// A Kernel for tests, linked only by tests and the fuzzer (the target
+// runtime_testing). It keeps every byte that reaches it, and answers each
 // writev as its script says: at most N bytes taken, or an error. Once the
 // script runs out it takes whole writes. Poll answers "ready" unless its own
 // script says otherwise.
-#ifndef RUNTIME_FAKE_KERNEL_HPP_
-#define RUNTIME_FAKE_KERNEL_HPP_
+#ifndef RUNTIME_TESTING_FAKE_KERNEL_HPP_
+#define RUNTIME_TESTING_FAKE_KERNEL_HPP_
 
 #include <algorithm>
 #include <cstddef>
@@ -11,12 +13,15 @@
 #include <limits>
 #include <string>
 
-#include "runtime/linux_abi.hpp"
+#include "runtime/internal/linux_abi.hpp"
 
 namespace rt {
 
 class FakeKernel {
  public:
+  using IoVec = internal::abi::IoVec;
+  using PollFd = internal::abi::PollFd;
+
   // A writev answer: a non-negative count caps the bytes taken, a negative
   // one is returned as it is (-errno).
   static constexpr long Take(long bytes) { return bytes; }
@@ -29,10 +34,10 @@ class FakeKernel {
   int writev_calls = 0;
   int poll_calls = 0;
   int last_fd = -1;
-  abi::PollFd last_poll{};
+  PollFd last_poll{};
   int last_poll_timeout_ms = 0;
 
-  long Writev(int fd, const abi::IoVec* pieces, int count) {
+  long Writev(int fd, const IoVec* pieces, int count) {
     ++writev_calls;
     last_fd = fd;
     const long answer = Next(writev_script, kTakeAll);
@@ -48,7 +53,7 @@ class FakeKernel {
     return static_cast<long>(taken);
   }
 
-  long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
+  long Poll(PollFd* fds, unsigned long count, int timeout_ms) {
     ++poll_calls;
     last_poll = fds[0];
     last_poll_timeout_ms = timeout_ms;
@@ -70,4 +75,4 @@ class FakeKernel {
 
 }  // namespace rt
 
-#endif  // RUNTIME_FAKE_KERNEL_HPP_
+#endif  // RUNTIME_TESTING_FAKE_KERNEL_HPP_

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 // The seam between the output code and the kernel. Output code is written
 // against the `Kernel` concept; programs use `SystemKernel`, which makes the
 // real system calls, and tests substitute a fake that scripts the kernel's
 // answers (partial writes, EINTR, EAGAIN, errors).
-#ifndef RUNTIME_KERNEL_HPP_
-#define RUNTIME_KERNEL_HPP_
+#ifndef RUNTIME_INTERNAL_KERNEL_HPP_
+#define RUNTIME_INTERNAL_KERNEL_HPP_
 
 #include <concepts>
 
-#include "runtime/linux_abi.hpp"
-#include "runtime/syscall.hpp"
+#include "runtime/internal/linux_abi.hpp"
+#include "runtime/internal/syscall.hpp"
 
-namespace rt {
+namespace rt::internal {
 
 // Both calls answer as the kernel does: a result, or -errno.
 template <typename K>
@@ -29,6 +30,6 @@ struct SystemKernel {
   }
 };
 
-}  // namespace rt
+}  // namespace rt::internal
 
-#endif  // RUNTIME_KERNEL_HPP_
+#endif  // RUNTIME_INTERNAL_KERNEL_HPP_

@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# aarch64: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 183)  # EM_AARCH64
+set(RUNTIME_ARCH_DEBIAN arm64)
+set(RUNTIME_ARCH_LINK_OPTIONS)

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// aarch64. `svc #0` takes the number in x8 and the arguments in x0 to x5,
+// and answers in x0. The numbers are those of the kernel's generic table,
+// which has no poll: ppoll waits instead.
+#ifndef RUNTIME_ARCH_AARCH64_HPP_
+#define RUNTIME_ARCH_AARCH64_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysPoll = -1;
+inline constexpr long kSysWritev = 66;
+inline constexpr long kSysPpoll = 73;
+inline constexpr long kSysExitGroup = 94;
+inline constexpr long kSysRtSigaction = 134;
+
+// "memory" makes the buffers that the kernel reads or writes visible to
+// both sides.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long x8 asm("x8") = number;
+  register long x0 asm("x0") = a;
+  register long x1 asm("x1") = b;
+  register long x2 asm("x2") = c;
+  register long x3 asm("x3") = d;
+  asm volatile("svc #0"
+               : "+r"(x0)
+               : "r"(x8), "r"(x1), "r"(x2), "r"(x3)
+               : "memory");
+  return x0;
+}
+
+// The kernel's struct sigaction on aarch64: a restorer between the flags
+// and the mask.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with sp at argc; the procedure call standard wants it
+// 16-byte aligned, so that is made sure of rather than assumed. Zero in the
+// frame pointer (x29) and the link register (x30) marks the outermost frame
+// for debuggers.
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, %function\n" \
+  "_start:\n"                   \
+  "  mov x29, #0\n"             \
+  "  mov x30, #0\n"             \
+  "  mov x9, sp\n"              \
+  "  and x9, x9, #-16\n"        \
+  "  mov sp, x9\n"              \
+  "  bl RuntimeStart\n"         \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_AARCH64_HPP_

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The architecture layer: everything the run time knows of one CPU, chosen
+// by the compiler's predefined macros. Each architecture's header has the
+// same names in namespace rt::internal::arch:
+//
+//   Syscall4(number, a, b, c, d)    the system call instruction
+//   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup
+//                                   its numbers in that architecture's table
+//                                   (kSysPoll is -1 where the table has none)
+//   SigAction                       the kernel's struct sigaction there
+//   RT_ARCH_START_ASM               the process entry, _start, as assembly
+//
+// Nothing above this layer names a register, an instruction or a number of
+// one architecture.
+#ifndef RUNTIME_ARCH_ARCH_HPP_
+#define RUNTIME_ARCH_ARCH_HPP_
+
+#if defined(__x86_64__)
+#include "runtime/arch/x86_64.hpp"
+#elif defined(__aarch64__)
+#include "runtime/arch/aarch64.hpp"
+#elif defined(__riscv) && __riscv_xlen == 64
+#include "runtime/arch/riscv64.hpp"
+#else
+#error "the run time supports x86-64, aarch64 and riscv64 Linux only"
+#endif
+
+#endif  // RUNTIME_ARCH_ARCH_HPP_

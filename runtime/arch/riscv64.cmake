@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: MIT
+# riscv64: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 243)  # EM_RISCV
+set(RUNTIME_ARCH_DEBIAN riscv64)
+# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)

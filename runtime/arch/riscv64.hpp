@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// riscv64. `ecall` takes the number in a7 and the arguments in a0 to a5,
+// and answers in a0. The numbers are those of the kernel's generic table,
+// which has no poll: ppoll waits instead.
+#ifndef RUNTIME_ARCH_RISCV64_HPP_
+#define RUNTIME_ARCH_RISCV64_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysPoll = -1;
+inline constexpr long kSysWritev = 66;
+inline constexpr long kSysPpoll = 73;
+inline constexpr long kSysExitGroup = 94;
+inline constexpr long kSysRtSigaction = 134;
+
+// "memory" makes the buffers that the kernel reads or writes visible to
+// both sides.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long a7 asm("a7") = number;
+  register long a0 asm("a0") = a;
+  register long a1 asm("a1") = b;
+  register long a2 asm("a2") = c;
+  register long a3 asm("a3") = d;
+  asm volatile("ecall"
+               : "+r"(a0)
+               : "r"(a7), "r"(a1), "r"(a2), "r"(a3)
+               : "memory");
+  return a0;
+}
+
+// The kernel's struct sigaction on riscv64 has no restorer: the handler,
+// the flags, the mask.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long mask;
+};
+
+}  // namespace rt::internal::arch
+
+// gp comes first: the linker relaxes accesses near __global_pointer$ into
+// gp-relative ones, so nothing may run before it is set, and setting it
+// must not itself be relaxed. The kernel enters with sp at argc; the
+// calling convention wants it 16-byte aligned, so that is made sure of
+// rather than assumed. Zero in the frame pointer (s0) and the return
+// address (ra) marks the outermost frame for debuggers.
+#define RT_ARCH_START_ASM         \
+  "  .text\n"                     \
+  "  .globl _start\n"             \
+  "  .type _start, @function\n"   \
+  "_start:\n"                     \
+  "  .option push\n"              \
+  "  .option norelax\n"           \
+  "  lla gp, __global_pointer$\n" \
+  "  .option pop\n"               \
+  "  li s0, 0\n"                  \
+  "  li ra, 0\n"                  \
+  "  andi sp, sp, -16\n"          \
+  "  call RuntimeStart\n"         \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_RISCV64_HPP_

@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# x86-64: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 62)  # EM_X86_64
+set(RUNTIME_ARCH_DEBIAN amd64)
+set(RUNTIME_ARCH_LINK_OPTIONS)

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// x86-64. `syscall` takes the number in rax and the arguments in rdi, rsi,
+// rdx, r10, r8 and r9, answers in rax, and clobbers rcx (the return
+// address) and r11 (the flags). The numbers are those of the x86-64 table.
+#ifndef RUNTIME_ARCH_X86_64_HPP_
+#define RUNTIME_ARCH_X86_64_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysPoll = 7;
+inline constexpr long kSysRtSigaction = 13;
+inline constexpr long kSysWritev = 20;
+inline constexpr long kSysExitGroup = 231;
+inline constexpr long kSysPpoll = 271;
+
+// "memory" makes the buffers that the kernel reads or writes visible to
+// both sides.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long r10 asm("r10") = d;
+  long result;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10)
+               : "rcx", "r11", "memory");
+  return result;
+}
+
+// The kernel's struct sigaction on x86-64: a restorer between the flags
+// and the mask.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with rsp at argc, 16-byte aligned; the call needs that
+// alignment, so it is made sure of rather than assumed. A zero rbp marks
+// the outermost frame for debuggers.
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, @function\n" \
+  "_start:\n"                   \
+  "  xor %ebp, %ebp\n"          \
+  "  and $-16, %rsp\n"          \
+  "  call RuntimeStart\n"       \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_X86_64_HPP_

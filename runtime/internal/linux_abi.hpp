@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The slice of the Linux kernel ABI that the run time speaks and that is
+// the same on every architecture it supports: error and signal numbers and
+// the structures that writev, poll and ppoll take. Declared here rather than
+// taken from the C library's headers, because the programs link against no
+// C library at all. What differs between architectures is in runtime/arch/.
+#ifndef RUNTIME_INTERNAL_LINUX_ABI_HPP_
+#define RUNTIME_INTERNAL_LINUX_ABI_HPP_
+
+#include <cstddef>
+
+namespace rt::internal::abi {
+
+inline constexpr int kEintr = 4;
+inline constexpr int kEagain = 11;
+
+inline constexpr int kStdout = 1;
+
+// One piece of a gathered write; the kernel's `struct iovec`.
+struct IoVec {
+  const void* base;
+  std::size_t length;
+};
+
+// One descriptor to wait on; the kernel's `struct pollfd`.
+struct PollFd {
+  int fd;
+  short events;
+  short revents;
+};
+
+inline constexpr short kPollOut = 0x4;
+
+// A time-out for ppoll; the kernel's `struct timespec`.
+struct Timespec {
+  long seconds;
+  long nanoseconds;
+};
+
+// The signal that a write past the file-size limit (RLIMIT_FSIZE) raises.
+inline constexpr int kSigxfsz = 25;
+
+// The disposition that drops a signal.
+inline constexpr unsigned long kSigIgn = 1;
+
+}  // namespace rt::internal::abi
+
+#endif  // RUNTIME_INTERNAL_LINUX_ABI_HPP_

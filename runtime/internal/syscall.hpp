@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The system calls that the run time makes, on the architecture layer's
+// instruction and numbers. Each returns the kernel's answer unchanged: a
+// non-negative result on success, -errno on failure.
+#ifndef RUNTIME_INTERNAL_SYSCALL_HPP_
+#define RUNTIME_INTERNAL_SYSCALL_HPP_
+
+#include <bit>
+
+#include "runtime/arch/arch.hpp"
+#include "runtime/internal/linux_abi.hpp"
+
+namespace rt::internal::sys {
+
+inline long Writev(int fd, const abi::IoVec* pieces, int count) {
+  return arch::Syscall4(arch::kSysWritev, fd, std::bit_cast<long>(pieces),
+                        count, 0);
+}
+
+// poll where the architecture's table has it; elsewhere ppoll, whose null
+// time-out waits as long as poll's negative one. ppoll reads no signal mask
+// when it is given none, and so no mask size either.
+inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
+  if constexpr (arch::kSysPoll >= 0) {
+    return arch::Syscall4(arch::kSysPoll, std::bit_cast<long>(fds),
+                          static_cast<long>(count), timeout_ms, 0);
+  } else {
+    const abi::Timespec timeout{timeout_ms / 1000,
+                                timeout_ms % 1000 * 1'000'000L};
+    return arch::Syscall4(
+        arch::kSysPpoll, std::bit_cast<long>(fds), static_cast<long>(count),
+        timeout_ms < 0 ? 0 : std::bit_cast<long>(&timeout), 0);
+  }
+}
+
+// Drops every later `signal`, without asking for its disposition before.
+inline long IgnoreSignal(int signal) {
+  arch::SigAction ignore{};
+  ignore.handler = abi::kSigIgn;
+  return arch::Syscall4(arch::kSysRtSigaction, signal,
+                        std::bit_cast<long>(&ignore), 0, sizeof ignore.mask);
+}
+
+[[noreturn]] inline void ExitGroup(int status) {
+  arch::Syscall4(arch::kSysExitGroup, status, 0, 0, 0);
+  __builtin_unreachable();
+}
+
+}  // namespace rt::internal::sys
+
+#endif  // RUNTIME_INTERNAL_SYSCALL_HPP_

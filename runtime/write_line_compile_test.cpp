@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Compiled, not run: as it stands it must compile; with each REJECTS_* case
+// defined it must fail, naming the reason (see add_compile_time_test).
+#include <cstdint>
+
+#include "runtime/testing/fake_kernel.hpp"
+#include "runtime/write_line.hpp"
+
+namespace {
+
+[[maybe_unused]] void Write(rt::FakeKernel& kernel) {
+#if defined(REJECTS_CHAR)
+  // Would be "58\n" where char is signed, and not compile where it is not.
+  static_cast<void>(rt::WriteLine(kernel, ':'));
+#elif defined(REJECTS_SIGNED_CHAR)
+  static_cast<void>(rt::WriteLine(kernel, static_cast<signed char>('a')));
+#elif defined(REJECTS_UNSIGNED_CHAR)
+  static_cast<void>(rt::WriteLine(kernel, static_cast<unsigned char>('a')));
+#elif defined(REJECTS_INT8)
+  // std::int8_t is signed char: a caller widens it to int first.
+  static_cast<void>(rt::WriteLine(kernel, std::int8_t{-1}));
+#elif defined(REJECTS_WCHAR)
+  static_cast<void>(rt::WriteLine(kernel, L'a'));
+#elif defined(REJECTS_CHAR8)
+  static_cast<void>(rt::WriteLine(kernel, u8'a'));
+#elif defined(REJECTS_CHAR16)
+  static_cast<void>(rt::WriteLine(kernel, u'a'));
+#elif defined(REJECTS_CHAR32)
+  static_cast<void>(rt::WriteLine(kernel, U'a'));
+#elif defined(REJECTS_CHARACTER_AMONG_OTHERS)
+  static_cast<void>(rt::WriteLine(kernel, "sum", 2, '='));
+#else
+  static_cast<void>(rt::WriteLine(kernel, ":", int{std::int8_t{-1}}));
+#endif
+}
+
+}  // namespace
