@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `cmake --install` into a temporary prefix: each program lands in bin/
 // and still writes its text, beside its manual page and the documentation.
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ const testing::Environment* const kInstallation =
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
 TEST_P(InstalledProgramTest, WritesItsText) {
-  const Outcome outcome = RunProgram(
+  const Outcome outcome = RunBuiltProgram(
       (Installation::prefix() / "bin" / GetParam().name).string(), {});
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);

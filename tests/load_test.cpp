@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Many copies of each program writing into one pipe at the same moment. A
 // write of at most PIPE_BUF bytes to a pipe is atomic, and each program
 // writes its whole text in one write, so the reader must get whole copies,

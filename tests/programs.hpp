@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built programs and the text each must write, for the tests that run
 // or inspect them. A program joins every such test by adding one row.
 #ifndef TESTS_PROGRAMS_HPP_

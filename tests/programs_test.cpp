@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every program, run as a user runs it, against every kind of standard
 // output it may meet.
 #include "tests/programs.hpp"
@@ -19,7 +20,7 @@ class ProgramTest : public testing::TestWithParam<Program> {
     RunOptions options;
     options.output = output;
     options.sigpipe = sigpipe;
-    return RunProgram(GetParam().path, options);
+    return RunBuiltProgram(GetParam().path, options);
   }
 };
 
@@ -51,7 +52,7 @@ TEST_P(ProgramTest, IgnoresArgumentsEnvironmentAndInput) {
                          "x=" + std::string(4096, 'b')};
   options.input = "input that nobody reads\n";
 
-  const Outcome outcome = RunProgram(GetParam().path, options);
+  const Outcome outcome = RunBuiltProgram(GetParam().path, options);
 
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.writes, 1);
@@ -77,7 +78,7 @@ TEST_P(ProgramTest, EndsQuietlyAtTheFileSizeLimit) {
     options.output = Stdout::kRegularFile;
     options.file_size_limit = limit;
 
-    const Outcome outcome = RunProgram(GetParam().path, options);
+    const Outcome outcome = RunBuiltProgram(GetParam().path, options);
 
     EXPECT_EQ(outcome.output, text.substr(0, limit));
     ExpectQuietSuccess(outcome);

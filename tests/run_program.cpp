@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/run_program.hpp"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -117,26 +119,90 @@ FullPipe MakeFullPipe(int flags) {
   return {std::move(pipe), earlier_bytes};
 }
 
-// Waits until `pid` is blocked in poll(2), which is where a program waits
-// for a full non-blocking standard output, or has ended.
-void WaitUntilPollingOrEnded(pid_t pid) {
-  constexpr char kPoll[] = "7 ";
+// How long a test may wait for its programs to start waiting on a full
+// pipe: one deadline for all of a test's programs, so that a crowd that
+// never waits fails within seconds rather than a deadline per copy.
+constexpr auto kWaitLimit = std::chrono::seconds(20);
+
+// What /proc tells of one process.
+struct ProcessState {
+  char state = '?';      // 'R' running, 'S' asleep, 'Z' ended, ...
+  long cpu_ticks = 0;    // User and system time so far, all threads.
+  bool polling = false;  // Asleep in poll or ppoll.
+};
+
+ProcessState ReadProcess(pid_t pid) {
   const std::string proc = "/proc/" + std::to_string(pid);
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::string call;
-    std::getline(std::ifstream(proc + "/syscall"), call);
-    if (call.starts_with(kPoll)) return;
-    std::string stat;
-    std::getline(std::ifstream(proc + "/stat"), stat);
-    const auto state = stat.rfind(") ");
-    if (state != std::string::npos && stat.compare(state + 2, 1, "Z") == 0) {
-      return;
+  ProcessState process;
+  std::string stat;
+  std::getline(std::ifstream(proc + "/stat"), stat);
+  // After the name in parentheses: state, then 10 fields, utime, stime.
+  const auto name_end = stat.rfind(") ");
+  if (name_end == std::string::npos) return process;
+  std::istringstream fields(stat.substr(name_end + 2));
+  std::string skipped;
+  long user = 0;
+  long system = 0;
+  fields >> process.state;
+  for (int i = 0; i < 10; ++i) fields >> skipped;
+  fields >> user >> system;
+  process.cpu_ticks = user + system;
+  // The kernel function that it sleeps in; poll and ppoll share theirs, so
+  // this holds for a program run natively or under an emulator alike.
+  std::string channel;
+  std::getline(std::ifstream(proc + "/wchan"), channel);
+  process.polling = channel.find("poll") != std::string::npos;
+  return process;
+}
+
+// Waits until `pid` sleeps in poll, where a program waits for a full
+// non-blocking standard output, or has ended. A program that spins instead
+// fails once it has used a fifth of a second of CPU, some twenty times what
+// a start under an emulator takes, or at `deadline`.
+bool WaitUntilWaiting(pid_t pid,
+                      std::chrono::steady_clock::time_point deadline) {
+  const long ticks_per_second = sysconf(_SC_CLK_TCK);
+  for (ProcessState process = ReadProcess(pid);
+       !process.polling && process.state != 'Z'; process = ReadProcess(pid)) {
+    if (5 * process.cpu_ticks > ticks_per_second) {
+      ADD_FAILURE() << "program " << pid << " spins: " << process.cpu_ticks
+                    << " ticks of CPU and no wait";
+      return false;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "program " << pid << " neither waited in poll nor "
+                    << "ended within " << kWaitLimit.count() << " s";
+      return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ADD_FAILURE() << "program " << pid << " neither polled nor ended";
+  return true;
+}
+
+// Checks that those of `pids` that have not ended sleep and gain no CPU
+// time over a tenth of a second.
+void ExpectAsleep(const std::vector<pid_t>& pids) {
+  std::vector<ProcessState> before;
+  before.reserve(pids.size());
+  for (const pid_t pid : pids) before.push_back(ReadProcess(pid));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (std::size_t i = 0; i < pids.size(); ++i) {
+    if (before[i].state == 'Z') continue;
+    const ProcessState after = ReadProcess(pids[i]);
+    EXPECT_EQ(after.state, 'S') << "program " << pids[i] << " while it waits";
+    EXPECT_LE(after.cpu_ticks - before[i].cpu_ticks, 1)
+        << "program " << pids[i] << " uses CPU time while it waits";
+  }
+}
+
+// Waits until each of `pids` waits for its standard output or has ended,
+// all within one deadline, and checks that the waiting ones sleep.
+void WaitUntilEachWaits(const std::vector<pid_t>& pids) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  for (const pid_t pid : pids) {
+    if (!WaitUntilWaiting(pid, deadline)) return;
+  }
+  ExpectAsleep(pids);
 }
 
 std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
@@ -273,7 +339,27 @@ void RecordEnd(int status, Outcome& outcome) {
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
 }
 
+// The options that run a built program: as they are, or with the program
+// put first among the emulator's arguments.
+RunOptions BuiltProgramOptions(const std::string& program, RunOptions options) {
+  if (*TargetEmulator() != '\0') {
+    options.arguments.insert(options.arguments.begin(), program);
+  }
+  return options;
+}
+
+std::string BuiltProgramCommand(const std::string& program) {
+  return *TargetEmulator() != '\0' ? TargetEmulator() : program;
+}
+
 }  // namespace
+
+const char* TargetEmulator() { return TARGET_EMULATOR; }
+
+Outcome RunBuiltProgram(const std::string& program, RunOptions options) {
+  return RunProgram(BuiltProgramCommand(program),
+                    BuiltProgramOptions(program, std::move(options)));
+}
 
 Outcome RunProgram(const std::string& program, const RunOptions& options) {
   Pipe input = MakePipe();
@@ -292,7 +378,7 @@ Outcome RunProgram(const std::string& program, const RunOptions& options) {
   if (pid < 0) return outcome;
 
   if (options.output == Stdout::kFullNonBlockingPipe) {
-    WaitUntilPollingOrEnded(pid);
+    WaitUntilEachWaits({pid});
   }
   const bool is_pipe = options.output == Stdout::kPacketPipe ||
                        options.output == Stdout::kFullNonBlockingPipe;
@@ -317,15 +403,17 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   FullPipe full = MakeFullPipe(0);
   Pipe& output = full.pipe;
 
+  const std::string command = BuiltProgramCommand(program);
+  const RunOptions options = BuiltProgramOptions(program, {});
   std::vector<pid_t> pids;
   pids.reserve(static_cast<std::size_t>(copies));
   for (int i = 0; i < copies; ++i) {
-    pids.push_back(Spawn(program, RunOptions{}, input.read.get(),
-                         output.write.get(), errors.write.get()));
+    pids.push_back(Spawn(command, options, input.read.get(), output.write.get(),
+                         errors.write.get()));
   }
   output.write.Reset();
   errors.write.Reset();
-  for (const pid_t pid : pids) WaitUntilPollingOrEnded(pid);
+  WaitUntilEachWaits(pids);
 
   CrowdOutcome crowd;
   ReadToEnd(output.read.get(), crowd.output);

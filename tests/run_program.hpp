@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a built program the way a shell or another process would, with a
 // standard output of the test's choosing, and reports what came of it.
 #ifndef TESTS_RUN_PROGRAM_HPP_
@@ -58,6 +59,14 @@ struct Outcome {
 // waits for it. Any failure of the harness itself fails the calling test.
 Outcome RunProgram(const std::string& program, const RunOptions& options);
 
+// The emulator that runs this build's programs, from the build: "" when the
+// build targets the machine it runs on, as a native build does.
+const char* TargetEmulator();
+
+// Runs `program`, one that this build made, the way its target runs it:
+// directly, or as the emulator's first argument. `options` as RunProgram's.
+Outcome RunBuiltProgram(const std::string& program, RunOptions options);
+
 struct CrowdOutcome {
   // All that the pipe's reader got, in order.
   std::string output;
@@ -67,7 +76,8 @@ struct CrowdOutcome {
   std::string error_output;
 };
 
-// Starts `copies` runs of `program`, all writing into one ordinary pipe, and
+// Starts `copies` runs of `program`, one that this build made (run as
+// RunBuiltProgram runs it), all writing into one ordinary pipe, and
 // lets them write at the same moment: the pipe is full and non-blocking
 // until every copy waits for it, and is then drained at once.
 CrowdOutcome RunAtOnce(const std::string& program, int copies);

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // A run of each program is the kernel's floor: the exec, the one signal
 // set-up that keeps a file-size limit from killing it, one write of the
-// whole text, and the exit. Traced with strace, from Debian's package.
+// whole text, and the exit. Traced with strace, from Debian's package, or
+// by the emulator that runs a cross build's programs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,12 +18,14 @@ namespace {
 
 constexpr char kStrace[] = "/usr/bin/strace";
 
-// The names of the calls in strace's trace, one a line: "name(...) = ...".
+// The names of the calls in a trace, one a line: "name(...) = ..." from
+// strace, "PID name(...) = ..." from the emulator's -strace.
 std::vector<std::string> CallNames(const std::string& trace) {
   std::vector<std::string> names;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
-    names.push_back(line.substr(0, line.find('(')));
+    const std::string call = line.substr(0, line.find('('));
+    names.push_back(call.substr(call.rfind(' ') + 1));
   }
   return names;
 }
@@ -29,19 +33,26 @@ std::vector<std::string> CallNames(const std::string& trace) {
 class SyscallsTest : public testing::TestWithParam<Program> {};
 
 TEST_P(SyscallsTest, ARunIsExecSignalSetUpOneWriteAndExit) {
-  if (access(kStrace, X_OK) != 0) GTEST_SKIP() << kStrace << " is missing";
   RunOptions options;
   options.output = Stdout::kRegularFile;
-  options.arguments = {"-qq", GetParam().path};
+  std::vector<std::string> calls = {"rt_sigaction", "writev", "exit_group"};
+  std::string tracer = TargetEmulator();
+  if (tracer.empty()) {
+    if (access(kStrace, X_OK) != 0) GTEST_SKIP() << kStrace << " is missing";
+    tracer = kStrace;
+    options.arguments = {"-qq", GetParam().path};
+    calls.insert(calls.begin(), "execve");
+  } else {
+    // The emulator traces the program's own calls. It loads the program
+    // itself, so no execve of it is among them.
+    options.arguments = {"-strace", GetParam().path};
+  }
 
-  const Outcome outcome = RunProgram(kStrace, options);
+  const Outcome outcome = RunProgram(tracer, options);
 
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);
-  EXPECT_EQ(CallNames(outcome.error_output),
-            (std::vector<std::string>{"execve", "rt_sigaction", "writev",
-                                      "exit_group"}))
-      << outcome.error_output;
+  EXPECT_EQ(CallNames(outcome.error_output), calls) << outcome.error_output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SyscallsTest, testing::ValuesIn(kPrograms),

@@ -22,6 +22,7 @@
 #elif defined(__riscv) && __riscv_xlen == 64
 #include "runtime/arch/riscv64.hpp"
 #else
+// cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports x86-64, aarch64 and riscv64 Linux only"
 #endif
 

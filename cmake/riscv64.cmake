@@ -1,0 +1,4 @@
+# SPDX-License-Identifier: MIT
+# The toolchain file for a cross build for riscv64 Linux.
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)
