@@ -84,6 +84,19 @@ TEST_P(ElfTest, HasANonExecutableStack) {
   EXPECT_EQ(stack->p_flags & PF_X, 0U);
 }
 
+// What the link options promise: the code and its constants in one
+// segment, the little that is writable in another, and nothing else to map
+// (no RELRO segment, whose page alignment alone would double the size).
+TEST_P(ElfTest, LoadsOneCodeAndOneDataSegmentAndFitsInAPage) {
+  std::vector<Elf64_Word> loads;
+  for (const Elf64_Phdr& segment : segments_) {
+    if (segment.p_type == PT_LOAD) loads.push_back(segment.p_flags);
+  }
+  EXPECT_EQ(loads, (std::vector<Elf64_Word>{PF_R | PF_X, PF_R | PF_W}));
+  EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
+  EXPECT_LE(image_.size(), 4096U);
+}
+
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
   for (const Elf64_Phdr& segment : segments_) {
     if (segment.p_type != PT_LOAD) continue;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <deque>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "runtime/testing/fake_kernel.hpp"
@@ -52,16 +53,25 @@ const WriteAllCase kCases[] = {
 };
 // clang-format on
 
-class WriteAllTest : public testing::TestWithParam<WriteAllCase> {};
+// The pieces to write lie at the front of a larger buffer, as a gathered
+// write's do on a stack: a loop that reads past its last piece meets an
+// empty piece and then one that is visibly wrong, so an overrun fails here
+// every time rather than by the luck of what lies beyond.
+class WriteAllTest : public testing::TestWithParam<WriteAllCase> {
+ protected:
+  std::array<abi::IoVec, 5> buffer_{PieceOf("Hello "), PieceOf("Zemb"),
+                                    PieceOf(""), PieceOf(""),
+                                    PieceOf("OVERRUN")};
+  std::span<abi::IoVec> pieces_{buffer_.data(), 3};
+};
 
 TEST_P(WriteAllTest, WritesEveryByteOnceOrStopsOnAnError) {
   const WriteAllCase& c = GetParam();
   FakeKernel kernel;
   kernel.writev_script = c.writev_script;
   kernel.poll_script = c.poll_script;
-  std::array pieces{PieceOf("Hello "), PieceOf("Zemb"), PieceOf("")};
 
-  const WriteResult result = WriteAll(kernel, 1, pieces);
+  const WriteResult result = WriteAll(kernel, 1, pieces_);
 
   EXPECT_EQ(kernel.written, c.written);
   EXPECT_EQ(result.bytes, c.written.size());

@@ -40,6 +40,7 @@ class FakeKernel {
   long Writev(int fd, const IoVec* pieces, int count) {
     ++writev_calls;
     last_fd = fd;
+    if (count < 0) return -kEinval;  // As the kernel answers.
     const long answer = Next(writev_script, kTakeAll);
     if (answer < 0) return answer;
     auto room = static_cast<std::size_t>(answer);
@@ -64,6 +65,7 @@ class FakeKernel {
 
  private:
   static constexpr long kTakeAll = std::numeric_limits<long>::max();
+  static constexpr int kEinval = 22;
 
   static long Next(std::deque<long>& script, long otherwise) {
     if (script.empty()) return otherwise;
