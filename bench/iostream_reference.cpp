@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dynamically linked C++ program that writes TEXT with iostreams.
 #include <iostream>
 

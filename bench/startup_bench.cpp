@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up benchmark: each program against the floor that the kernel sets
 // and against what a user could run instead. It reports figures and never
 // fails on them.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The text each program writes, for the reference programs that the
    benchmark measures it against. */
 #ifndef BENCH_TEXTS_H_

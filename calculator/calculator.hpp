@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's arithmetic. Every operation is consteval: it runs only
 // while the program is compiled, so a result is fixed in the binary and an
 // overflow is a compile error rather than a wrong number at run time.

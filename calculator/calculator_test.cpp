@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiled, not run: the sums are checked while this file compiles; with
 // OVERFLOWS_* defined it must fail to compile (see add_compile_time_test).
 #include "calculator/calculator.hpp"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install helpers.
 
 # install_gzipped(FILE DESTINATION)

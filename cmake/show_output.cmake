@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DPROGRAM=path -P show_output.cmake
 # Runs one program and shows exactly what it wrote, with line feeds made
 # visible, how many bytes that was and the exit status.

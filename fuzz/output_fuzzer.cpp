@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes both output operations through a fake kernel whose answers (partial
 // writes, EINTR, EAGAIN, interrupted waits) the input chooses, with operands
 // of any bytes and length. Whatever the kernel does short of an error, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // calculator: writes its result on standard output.
 #include <cstdint>
 

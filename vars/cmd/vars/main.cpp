@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vars: writes one titled value on standard output.
 #include <string_view>
 

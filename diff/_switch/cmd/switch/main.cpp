@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // switch: greets one fixed name on standard output.
 #include "internal/switchpkg/switch.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "internal/switchpkg/switch.hpp"
 
 #include <string_view>

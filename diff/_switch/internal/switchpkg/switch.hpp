@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The greeting. It knows how a greeting is worded, not whom it greets.
 #ifndef SWITCH_INTERNAL_SWITCHPKG_SWITCH_HPP_
 #define SWITCH_INTERNAL_SWITCHPKG_SWITCH_HPP_
