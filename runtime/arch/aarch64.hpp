@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 // aarch64. `svc #0` takes the number in x8 and the arguments in x0 to x5,
-// and answers in x0. The numbers are those of the kernel's generic table,
-// which has no poll: ppoll waits instead.
+// and answers in x0. The numbers are those of the kernel's generic table.
 #ifndef RUNTIME_ARCH_AARCH64_HPP_
 #define RUNTIME_ARCH_AARCH64_HPP_
 
-namespace rt::internal::arch {
+#include "runtime/arch/generic_table.hpp"
 
-inline constexpr long kSysPoll = -1;
-inline constexpr long kSysWritev = 66;
-inline constexpr long kSysPpoll = 73;
-inline constexpr long kSysExitGroup = 94;
-inline constexpr long kSysRtSigaction = 134;
+namespace rt::internal::arch {
 
 // "memory" makes the buffers that the kernel reads or writes visible to
 // both sides.

@@ -6,7 +6,9 @@
 //   Syscall4(number, a, b, c, d)    the system call instruction
 //   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup
 //                                   its numbers in that architecture's table
-//                                   (kSysPoll is -1 where the table has none)
+//                                   (kSysPoll is -1 where the table has none;
+//                                   generic_table.hpp is the table that the
+//                                   newer architectures share)
 //   SigAction                       the kernel's struct sigaction there
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //
