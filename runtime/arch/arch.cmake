@@ -7,6 +7,7 @@
 file(GLOB supported RELATIVE ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
 list(TRANSFORM supported REPLACE "\\.cmake$" "")
+list(REMOVE_ITEM supported arch)
 string(JOIN ", " supported ${supported})
 set(arch_facts ${CMAKE_CURRENT_LIST_DIR}/${CMAKE_SYSTEM_PROCESSOR}.cmake)
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
