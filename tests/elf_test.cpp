@@ -5,6 +5,7 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -87,14 +88,19 @@ TEST_P(ElfTest, HasANonExecutableStack) {
 // What the link options promise: the code and its constants in one
 // segment, the little that is writable in another, and nothing else to map
 // (no RELRO segment, whose page alignment alone would double the size).
+// What the kernel maps fits in one page; debug information and symbols,
+// which it does not map, are not counted.
 TEST_P(ElfTest, LoadsOneCodeAndOneDataSegmentAndFitsInAPage) {
   std::vector<Elf64_Word> loads;
+  Elf64_Off mapped_end = 0;
   for (const Elf64_Phdr& segment : segments_) {
-    if (segment.p_type == PT_LOAD) loads.push_back(segment.p_flags);
+    if (segment.p_type != PT_LOAD) continue;
+    loads.push_back(segment.p_flags);
+    mapped_end = std::max(mapped_end, segment.p_offset + segment.p_filesz);
   }
   EXPECT_EQ(loads, (std::vector<Elf64_Word>{PF_R | PF_X, PF_R | PF_W}));
   EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
-  EXPECT_LE(image_.size(), 4096U);
+  EXPECT_LE(mapped_end, 4096U);
 }
 
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
