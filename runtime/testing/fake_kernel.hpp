@@ -8,6 +8,7 @@
 #define RUNTIME_TESTING_FAKE_KERNEL_HPP_
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <deque>
 #include <limits>
@@ -40,7 +41,7 @@ class FakeKernel {
   long Writev(int fd, const IoVec* pieces, int count) {
     ++writev_calls;
     last_fd = fd;
-    if (count < 0) return -kEinval;  // As the kernel answers.
+    if (count < 0) return -EINVAL;  // As the kernel answers.
     const long answer = Next(writev_script, kTakeAll);
     if (answer < 0) return answer;
     auto room = static_cast<std::size_t>(answer);
@@ -65,7 +66,6 @@ class FakeKernel {
 
  private:
   static constexpr long kTakeAll = std::numeric_limits<long>::max();
-  static constexpr int kEinval = 22;
 
   static long Next(std::deque<long>& script, long otherwise) {
     if (script.empty()) return otherwise;
