@@ -339,17 +339,18 @@ void RecordEnd(int status, Outcome& outcome) {
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
 }
 
-// The options that run a built program: as they are, or with the program
-// put first among the emulator's arguments.
-RunOptions BuiltProgramOptions(const std::string& program, RunOptions options) {
-  if (*TargetEmulator() != '\0') {
-    options.arguments.insert(options.arguments.begin(), program);
-  }
-  return options;
-}
+// What starts a program that this build made: the program itself, or the
+// emulator with the program put first among its arguments.
+struct Command {
+  std::string program;
+  RunOptions options;
+};
 
-std::string BuiltProgramCommand(const std::string& program) {
-  return *TargetEmulator() != '\0' ? TargetEmulator() : program;
+Command BuiltProgramCommand(const std::string& program, RunOptions options) {
+  const std::string emulator = TargetEmulator();
+  if (emulator.empty()) return {program, std::move(options)};
+  options.arguments.insert(options.arguments.begin(), program);
+  return {emulator, std::move(options)};
 }
 
 }  // namespace
@@ -357,8 +358,8 @@ std::string BuiltProgramCommand(const std::string& program) {
 const char* TargetEmulator() { return TARGET_EMULATOR; }
 
 Outcome RunBuiltProgram(const std::string& program, RunOptions options) {
-  return RunProgram(BuiltProgramCommand(program),
-                    BuiltProgramOptions(program, std::move(options)));
+  const Command command = BuiltProgramCommand(program, std::move(options));
+  return RunProgram(command.program, command.options);
 }
 
 Outcome RunProgram(const std::string& program, const RunOptions& options) {
@@ -403,13 +404,12 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   FullPipe full = MakeFullPipe(0);
   Pipe& output = full.pipe;
 
-  const std::string command = BuiltProgramCommand(program);
-  const RunOptions options = BuiltProgramOptions(program, {});
+  const Command command = BuiltProgramCommand(program, {});
   std::vector<pid_t> pids;
   pids.reserve(static_cast<std::size_t>(copies));
   for (int i = 0; i < copies; ++i) {
-    pids.push_back(Spawn(command, options, input.read.get(), output.write.get(),
-                         errors.write.get()));
+    pids.push_back(Spawn(command.program, command.options, input.read.get(),
+                         output.write.get(), errors.write.get()));
   }
   output.write.Reset();
   errors.write.Reset();
