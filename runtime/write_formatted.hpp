@@ -3,7 +3,9 @@
 // replaced by the bytes of the next operand, unchanged. Operands are counted
 // strings of any length and content; a '%' or a NUL inside one is written as
 // it is. The whole text leaves in one gathered write, which goes on after a
-// partial write, without copying the operands and without the heap.
+// partial write, without copying the operands and without the heap. A
+// format takes at most 511 operands, so that its text fits one writev;
+// more do not compile.
 //
 //   const std::string_view title = "lolkek";
 //   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
@@ -14,9 +16,9 @@
 #define RUNTIME_WRITE_FORMATTED_HPP_
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "runtime/format_string.hpp"
 #include "runtime/internal/kernel.hpp"
@@ -26,25 +28,40 @@
 
 namespace rt {
 
+namespace internal {
+// A conjunction rather than a constrained pack, whose fold some compilers
+// cannot nest deep enough for the most operands that a format takes.
+template <typename... Operands>
+concept Texts = std::conjunction_v<
+    std::is_convertible<const Operands&, std::string_view>...>;
+}  // namespace internal
+
 // The same, through `kernel`: the seam that tests replace.
-template <internal::Kernel K, std::convertible_to<std::string_view>... Operands>
-WriteResult WriteFormatted(K& kernel,
-                           const FormatString<sizeof...(Operands)>& format,
-                           const Operands&... operands) {
+template <internal::Kernel K, typename... Operands>
+requires internal::Texts<Operands...> WriteResult
+WriteFormatted(K& kernel, const FormatString<sizeof...(Operands)>& format,
+               const Operands&... operands) {
+  constexpr std::size_t kPieces = 2 * sizeof...(Operands) + 1;
+  static_assert(kPieces <= internal::abi::kIovMax,
+                "WriteFormatted takes at most 511 operands: with the literals "
+                "around them they make the 1,024 pieces that one writev takes");
   using internal::PieceOf;
   const auto& literals = format.literals();
-  std::array<internal::abi::IoVec, 2 * sizeof...(Operands) + 1> pieces;
-  std::size_t i = 0;
-  ((pieces[2 * i] = PieceOf(literals[i]), pieces[2 * i + 1] = PieceOf(operands),
-    ++i),
-   ...);
+  const std::array<std::string_view, sizeof...(Operands)> texts{
+      std::string_view(operands)...};
+  std::array<internal::abi::IoVec, kPieces> pieces;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    pieces[2 * i] = PieceOf(literals[i]);
+    pieces[2 * i + 1] = PieceOf(texts[i]);
+  }
   pieces.back() = PieceOf(literals.back());
   return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
 }
 
-template <std::convertible_to<std::string_view>... Operands>
-WriteResult WriteFormatted(const FormatString<sizeof...(Operands)>& format,
-                           const Operands&... operands) {
+template <typename... Operands>
+requires internal::Texts<Operands...> WriteResult
+WriteFormatted(const FormatString<sizeof...(Operands)>& format,
+               const Operands&... operands) {
   internal::SystemKernel kernel;
   return WriteFormatted(kernel, format, operands...);
 }

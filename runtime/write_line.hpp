@@ -3,7 +3,8 @@
 // form, one blank between them and one line feed after the last. A string's
 // default form is its bytes; a signed integer's, its decimal digits. The
 // whole line leaves in one gathered write, which goes on after a partial
-// write.
+// write. A line takes at most 512 operands, so that it fits one writev;
+// more do not compile.
 //
 //   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
 //   static_cast<void>(rt::WriteLine(':'));            // does not compile
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "runtime/internal/decimal.hpp"
 #include "runtime/internal/kernel.hpp"
@@ -46,6 +48,15 @@ template <typename T>
 concept LineOperand = std::convertible_to<T, std::string_view> ||
     std::signed_integral<T> || Character<T>;
 
+// Conjunctions rather than folds, which some compilers cannot nest deep
+// enough for the most operands that a line takes.
+template <typename... Operands>
+concept LineOperands =
+    std::conjunction_v<std::bool_constant<LineOperand<Operands>>...>;
+template <typename... Operands>
+concept AnyCharacter =
+    std::disjunction_v<std::bool_constant<Character<Operands>>...>;
+
 inline std::string_view DefaultForm(std::string_view text) { return text; }
 
 template <std::signed_integral Integer>
@@ -61,10 +72,16 @@ inline std::string_view TextOf(const Decimal& decimal) {
 }  // namespace internal
 
 // The same, through `kernel`: the seam that tests replace.
-template <internal::Kernel K, internal::LineOperand... Operands>
-WriteResult WriteLine(K& kernel, const Operands&... operands) {
+template <internal::Kernel K, typename... Operands>
+requires internal::LineOperands<Operands...> WriteResult
+WriteLine(K& kernel, const Operands&... operands) {
   static_assert(sizeof...(Operands) > 0, "a line needs an operand");
-  static_assert(!(internal::Character<Operands> || ...),
+  static_assert(
+      2 * sizeof...(Operands) <= internal::abi::kIovMax,
+      "WriteLine takes at most 512 operands: with a blank or the line "
+      "feed after each they make the 1,024 pieces that one writev "
+      "takes");
+  static_assert(!internal::AnyCharacter<Operands...>,
                 "WriteLine takes no character: pass a string (\":\" rather "
                 "than ':'), or widen an 8-bit integer to int");
   using internal::PieceOf;
@@ -84,8 +101,9 @@ WriteResult WriteLine(K& kernel, const Operands&... operands) {
   return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
 }
 
-template <internal::LineOperand... Operands>
-WriteResult WriteLine(const Operands&... operands) {
+template <typename... Operands>
+requires internal::LineOperands<Operands...> WriteResult
+WriteLine(const Operands&... operands) {
   internal::SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Compiled, not run: as it stands it must compile; with each REJECTS_* case
 // defined it must fail, naming the reason (see add_compile_time_test).
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "runtime/testing/fake_kernel.hpp"
 #include "runtime/write_line.hpp"
 
 namespace {
+
+template <std::size_t... kIndices>
+[[maybe_unused]] void WriteOperands(rt::FakeKernel& kernel,
+                                    std::index_sequence<kIndices...>) {
+  static_cast<void>(
+      rt::WriteLine(kernel, (static_cast<void>(kIndices), "x")...));
+}
 
 [[maybe_unused]] void Write(rt::FakeKernel& kernel) {
 #if defined(REJECTS_CHAR)
@@ -29,6 +38,9 @@ namespace {
   static_cast<void>(rt::WriteLine(kernel, U'a'));
 #elif defined(REJECTS_CHARACTER_AMONG_OTHERS)
   static_cast<void>(rt::WriteLine(kernel, "sum", 2, '='));
+#elif defined(REJECTS_513_OPERANDS)
+  // 1,026 pieces: Linux's writev would refuse the whole line.
+  WriteOperands(kernel, std::make_index_sequence<513>());
 #else
   static_cast<void>(rt::WriteLine(kernel, ":", int{std::int8_t{-1}}));
 #endif

@@ -7,9 +7,11 @@
 
 namespace rt {
 
-// The bytes the kernel took and, when it stopped before the end, the errno
-// that stopped it (0 otherwise). A program that only writes and ends may
-// drop it, and must say so:
+// The bytes the kernel took, and the errno that stopped the write before the
+// end. `error` is 0 when every byte was written, and in one other case: the
+// kernel took nothing of a write and named no error, where the write stops
+// rather than try again forever, and `bytes` is short of the text. A
+// program that only writes and ends may drop the result, and must say so:
 //
 //   static_cast<void>(rt::WriteLine(4));
 struct [[nodiscard]] WriteResult {

@@ -22,6 +22,10 @@ struct IoVec {
   std::size_t length;
 };
 
+// The most pieces that one writev takes; a longer list fails whole, with
+// EINVAL.
+inline constexpr std::size_t kIovMax = 1024;
+
 // One descriptor to wait on; the kernel's `struct pollfd`.
 struct PollFd {
   int fd;

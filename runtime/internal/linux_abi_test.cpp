@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <ctime>
@@ -35,6 +36,7 @@ static_assert(kEagain == EAGAIN);
 static_assert(kStdout == STDOUT_FILENO);
 static_assert(kPollOut == POLLOUT);
 
+static_assert(kIovMax == IOV_MAX);
 static_assert(sizeof(IoVec) == sizeof(iovec));
 static_assert(offsetof(IoVec, base) == offsetof(iovec, iov_base));
 static_assert(offsetof(IoVec, length) == offsetof(iovec, iov_len));

@@ -3,9 +3,26 @@
 // error stops it. Both output operations end here, so that a text always
 // leaves in as few system calls as the kernel allows: one, unless the kernel
 // takes it in parts.
+//
+// What is proven, and to which bound: write_all_proof_test runs WriteAll
+// against a kernel model that answers every call in every way the kernel
+// may (every count from one byte to all offered, nothing, more than
+// offered, EINTR, EAGAIN and each hard error; for the wait, ready, POLLERR,
+// POLLHUP, POLLNVAL, nothing, EINTR and each error), in every sequence up
+// to a depth, over every list of up to 4 pieces of 0 to 3 bytes, and after
+// that depth co-operating or repeating its last answer. Every run must
+// deliver a prefix of the text, in order and none of it twice, from
+// non-empty pieces of its own; all of it unless an answer stopped the loop;
+// stop at the first such answer and report it; wait on the descriptor
+// after EAGAIN; and make a bounded number of calls. The unit tests run
+// depth 4 (3 under the sanitizers); the `prove` preset runs depth 7. Beyond
+// the bound lie longer texts and lists, which the scripted table, the
+// fuzzer and the programs' own tests cover, and lists near abi::kIovMax,
+// which the output operations refuse to build when they are compiled.
 #ifndef RUNTIME_INTERNAL_WRITE_ALL_HPP_
 #define RUNTIME_INTERNAL_WRITE_ALL_HPP_
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -20,8 +37,25 @@ inline abi::IoVec PieceOf(std::string_view text) {
   return {text.data(), text.size()};
 }
 
-// Drops the written bytes from the front of `pieces`, and any empty pieces
-// after them; returns the first piece still to write.
+// The pieces to hand to the kernel: the non-empty ones, moved to the front
+// in order, so that the kernel is never handed a piece with nothing in it.
+struct Gathered {
+  abi::IoVec* end;
+  std::size_t length;
+};
+
+inline Gathered DropEmptyPieces(std::span<abi::IoVec> pieces) {
+  Gathered gathered{pieces.data(), 0};
+  for (const abi::IoVec& piece : pieces) {
+    if (piece.length == 0) continue;
+    *gathered.end++ = piece;
+    gathered.length += piece.length;
+  }
+  return gathered;
+}
+
+// Drops the written bytes from the front of `pieces`; returns the first
+// piece still to write.
 inline abi::IoVec* SkipWritten(abi::IoVec* next, const abi::IoVec* end,
                                std::size_t written) {
   for (; next != end && written >= next->length; ++next) {
@@ -37,22 +71,34 @@ inline abi::IoVec* SkipWritten(abi::IoVec* next, const abi::IoVec* end,
 // Writes all of `pieces` to `fd`, going on after partial writes. EINTR is
 // retried. EAGAIN, from a descriptor that another process has made
 // non-blocking, waits until `fd` is writable rather than lose the text. Any
-// other error, or a kernel that takes nothing, stops quietly. `pieces` is
-// consumed.
+// other error stops quietly, and so does a kernel that takes nothing and
+// names no error, rather than retry it forever. `pieces` is consumed, and
+// holds at most abi::kIovMax pieces: Linux refuses a longer list whole.
+//
+//   std::array pieces{PieceOf("Hello "), PieceOf(name)};
+//   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
 template <Kernel K>
 WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
+  abi::IoVec* next = pieces.data();
+  const auto [end, total] = DropEmptyPieces(pieces);
   WriteResult result{0, 0};
-  abi::IoVec* const end = pieces.data() + pieces.size();
-  abi::IoVec* next = SkipWritten(pieces.data(), end, 0);
   while (next != end) {
     const long answer = kernel.Writev(fd, next, static_cast<int>(end - next));
     if (answer > 0) {
-      result.bytes += static_cast<std::size_t>(answer);
-      next = SkipWritten(next, end, static_cast<std::size_t>(answer));
+      // The count is the kernel's word about our own buffers: no more than
+      // was offered is taken from it.
+      const std::size_t taken =
+          std::min(static_cast<std::size_t>(answer), total - result.bytes);
+      result.bytes += taken;
+      next = SkipWritten(next, end, taken);
       continue;
     }
     if (answer == -abi::kEintr) continue;
     if (answer == -abi::kEagain) {
+      // Whatever the wait says of the descriptor (writable, POLLERR,
+      // POLLHUP, POLLNVAL, or nothing), the next writev tells what became
+      // of it: on Linux it fails on a broken or closed descriptor with
+      // EPIPE or EBADF, and the loop stops there.
       abi::PollFd writable{fd, abi::kPollOut, 0};
       const long waited = kernel.Poll(&writable, 1, -1);
       if (waited >= 0 || waited == -abi::kEintr) continue;

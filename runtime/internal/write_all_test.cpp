@@ -29,7 +29,9 @@ void PrintTo(const WriteAllCase& c, std::ostream* out) { *out << c.name; }
 
 using K = FakeKernel;
 
-// The text is "Hello " + "Zemb" + "": three pieces, the last one empty.
+// The text is "" + "Hello " + "Zemb": three pieces, the first one empty and
+// the last one not, so that a loop that drops the last piece or hands over
+// one past it is seen to.
 constexpr char kText[] = "Hello Zemb";
 
 // One case a line, so that the cases read as a table.
@@ -59,8 +61,8 @@ const WriteAllCase kCases[] = {
 // every time rather than by the luck of what lies beyond.
 class WriteAllTest : public testing::TestWithParam<WriteAllCase> {
  protected:
-  std::array<abi::IoVec, 5> buffer_{PieceOf("Hello "), PieceOf("Zemb"),
-                                    PieceOf(""), PieceOf(""),
+  std::array<abi::IoVec, 5> buffer_{PieceOf(""), PieceOf("Hello "),
+                                    PieceOf("Zemb"), PieceOf(""),
                                     PieceOf("OVERRUN")};
   std::span<abi::IoVec> pieces_{buffer_.data(), 3};
 };
