@@ -26,6 +26,7 @@ class Installation : public testing::Environment {
     RunOptions options;
     options.arguments = {"--install", BUILD_DIR, "--prefix", prefix_.string()};
     options.environment = {"PATH=/usr/bin:/bin"};
+    options.time_limit = kToolTimeLimit;
     const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
     ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
   }

@@ -25,6 +25,7 @@ Outcome RunTool(const std::string& program,
   options.output = Stdout::kRegularFile;
   options.arguments = std::move(arguments);
   options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  options.time_limit = kToolTimeLimit;
   return RunProgram(program, options);
 }
 

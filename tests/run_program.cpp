@@ -10,10 +10,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -119,11 +121,6 @@ FullPipe MakeFullPipe(int flags) {
   return {std::move(pipe), earlier_bytes};
 }
 
-// How long a test may wait for its programs to start waiting on a full
-// pipe: one deadline for all of a test's programs, so that a crowd that
-// never waits fails within seconds rather than a deadline per copy.
-constexpr auto kWaitLimit = std::chrono::seconds(20);
-
 // What /proc tells of one process.
 struct ProcessState {
   char state = '?';      // 'R' running, 'S' asleep, 'Z' ended, ...
@@ -156,22 +153,17 @@ ProcessState ReadProcess(pid_t pid) {
 }
 
 // Waits until `pid` sleeps in poll, where a program waits for a full
-// non-blocking standard output, or has ended. A program that spins instead
-// fails once it has used a fifth of a second of CPU, some twenty times what
-// a start under an emulator takes, or at `deadline`.
-bool WaitUntilWaiting(pid_t pid,
-                      std::chrono::steady_clock::time_point deadline) {
+// non-blocking standard output, or has ended (or been ended by its
+// deadline). A program that spins instead fails once it has used a fifth
+// of a second of CPU, some twenty times what a start under an emulator
+// takes.
+bool WaitUntilWaiting(pid_t pid) {
   const long ticks_per_second = sysconf(_SC_CLK_TCK);
   for (ProcessState process = ReadProcess(pid);
        !process.polling && process.state != 'Z'; process = ReadProcess(pid)) {
     if (5 * process.cpu_ticks > ticks_per_second) {
       ADD_FAILURE() << "program " << pid << " spins: " << process.cpu_ticks
                     << " ticks of CPU and no wait";
-      return false;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "program " << pid << " neither waited in poll nor "
-                    << "ended within " << kWaitLimit.count() << " s";
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -196,11 +188,10 @@ void ExpectAsleep(const std::vector<pid_t>& pids) {
 }
 
 // Waits until each of `pids` waits for its standard output or has ended,
-// all within one deadline, and checks that the waiting ones sleep.
+// and checks that the waiting ones sleep.
 void WaitUntilEachWaits(const std::vector<pid_t>& pids) {
-  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   for (const pid_t pid : pids) {
-    if (!WaitUntilWaiting(pid, deadline)) return;
+    if (!WaitUntilWaiting(pid)) return;
   }
   ExpectAsleep(pids);
 }
@@ -334,6 +325,62 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
+// Kills the processes it watches, and fails the test, if they have not all
+// ended within their time. Until Ended they are not reaped, so that no
+// other process can have taken one of their ids when it kills.
+class Deadline {
+ public:
+  Deadline(std::vector<pid_t> pids, std::string program,
+           std::chrono::seconds limit)
+      : pids_(std::move(pids)),
+        program_(std::move(program)),
+        limit_(limit),
+        watcher_([this] { Watch(); }) {}
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  ~Deadline() { Ended(); }
+
+  // Waits until every process has ended, without reaping any, and stops
+  // watching.
+  void Ended() {
+    if (!watcher_.joinable()) return;
+    for (const pid_t pid : pids_) {
+      siginfo_t info{};
+      while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) !=
+                 0 &&
+             errno == EINTR) {
+      }
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    woken_.notify_one();
+    watcher_.join();
+    if (expired_) {
+      ADD_FAILURE() << program_ << " did not end within " << limit_.count()
+                    << " s, and was killed";
+    }
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (woken_.wait_for(lock, limit_, [this] { return ended_; })) return;
+    expired_ = true;
+    for (const pid_t pid : pids_) kill(pid, SIGKILL);
+  }
+
+  const std::vector<pid_t> pids_;
+  const std::string program_;
+  const std::chrono::seconds limit_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool ended_ = false;
+  bool expired_ = false;
+  std::thread watcher_;
+};
+
 void RecordEnd(int status, Outcome& outcome) {
   if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
@@ -377,6 +424,7 @@ Outcome RunProgram(const std::string& program, const RunOptions& options) {
   output.program_end.Reset();
   errors.write.Reset();
   if (pid < 0) return outcome;
+  Deadline deadline({pid}, program, options.time_limit);
 
   if (options.output == Stdout::kFullNonBlockingPipe) {
     WaitUntilEachWaits({pid});
@@ -390,6 +438,7 @@ Outcome RunProgram(const std::string& program, const RunOptions& options) {
   }
   ReadToEnd(errors.read.get(), outcome.error_output);
 
+  deadline.Ended();
   RecordEnd(WaitFor(pid), outcome);
   if (options.output == Stdout::kRegularFile) {
     outcome.output = ReadFileFromStart(output.reader.get());
@@ -413,12 +462,14 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   }
   output.write.Reset();
   errors.write.Reset();
+  Deadline deadline(pids, program, kProgramTimeLimit);
   WaitUntilEachWaits(pids);
 
   CrowdOutcome crowd;
   ReadToEnd(output.read.get(), crowd.output);
   crowd.output.erase(0, static_cast<std::size_t>(full.earlier_bytes));
   ReadToEnd(errors.read.get(), crowd.error_output);
+  deadline.Ended();
   for (const pid_t pid : pids) {
     const int status = WaitFor(pid);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++crowd.clean_exits;

@@ -4,6 +4,7 @@
 #ifndef TESTS_RUN_PROGRAM_HPP_
 #define TESTS_RUN_PROGRAM_HPP_
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +32,17 @@ enum class Stdout {
 
 enum class Sigpipe { kDefault, kIgnored };
 
+// How long a run of one of our programs may take before the harness kills
+// it and fails the test, saying "did not end within 5 s". A run takes about
+// 10 ms under qemu-user on the development machine, so this is some 500
+// times that: room for a loaded machine, and a program that hangs costs a
+// test five seconds rather than CTest's two minutes.
+inline constexpr std::chrono::seconds kProgramTimeLimit{5};
+
+// The same for the tools that the tests run (cmake --install, cpack,
+// lintian), which take seconds of their own.
+inline constexpr std::chrono::seconds kToolTimeLimit{100};
+
 struct RunOptions {
   Stdout output = Stdout::kPacketPipe;
   Sigpipe sigpipe = Sigpipe::kDefault;
@@ -41,6 +53,8 @@ struct RunOptions {
   std::string input;
   // The program's RLIMIT_FSIZE in bytes; unset, the harness's own.
   std::optional<std::size_t> file_size_limit;
+  // Past this, the program is killed and the test fails.
+  std::chrono::seconds time_limit = kProgramTimeLimit;
 };
 
 struct Outcome {
@@ -56,7 +70,8 @@ struct Outcome {
 };
 
 // Starts `program` (a path, or a name looked up in the default PATH) and
-// waits for it. Any failure of the harness itself fails the calling test.
+// waits for it, at most `options.time_limit`. Any failure of the harness
+// itself, or a program that outlives its limit, fails the calling test.
 Outcome RunProgram(const std::string& program, const RunOptions& options);
 
 // The emulator that runs this build's programs, from the build: "" when the
@@ -79,7 +94,8 @@ struct CrowdOutcome {
 // Starts `copies` runs of `program`, one that this build made (run as
 // RunBuiltProgram runs it), all writing into one ordinary pipe, and
 // lets them write at the same moment: the pipe is full and non-blocking
-// until every copy waits for it, and is then drained at once.
+// until every copy waits for it, and is then drained at once. All of them
+// together may take kProgramTimeLimit once they are started.
 CrowdOutcome RunAtOnce(const std::string& program, int copies);
 
 }  // namespace tests

@@ -37,8 +37,8 @@ struct SigAction {
 // gp-relative ones, so nothing may run before it is set, and setting it
 // must not itself be relaxed. The kernel enters with sp at argc; the
 // calling convention wants it 16-byte aligned, so that is made sure of
-// rather than assumed. Zero in the frame pointer (s0) and the return
-// address (ra) marks the outermost frame for debuggers.
+// rather than assumed. A zero frame pointer (s0) marks the outermost frame
+// for debuggers; the return address needs no such care, as `call` sets it.
 #define RT_ARCH_START_ASM         \
   "  .text\n"                     \
   "  .globl _start\n"             \
@@ -49,7 +49,6 @@ struct SigAction {
   "  lla gp, __global_pointer$\n" \
   "  .option pop\n"               \
   "  li s0, 0\n"                  \
-  "  li ra, 0\n"                  \
   "  andi sp, sp, -16\n"          \
   "  call RuntimeStart\n"         \
   "  .size _start, . - _start\n"
