@@ -134,6 +134,31 @@ Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
   return run;
 }
 
+// Rounds done and the time left, on standard error while the rounds run,
+// when it is a terminal; nothing otherwise, so that no log holds it.
+class Progress {
+ public:
+  explicit Progress(int rounds)
+      : rounds_(rounds), shown_(isatty(STDERR_FILENO) == 1), start_(Now()) {}
+
+  void RoundDone(int done) {
+    if (!shown_ || done <= 0) return;
+    const double left_s = (Now() - start_) / 1e6 * (rounds_ - done) / done;
+    std::fprintf(stderr, "\rround %d of %d, %.0f s left ", done, rounds_,
+                 left_s);
+  }
+
+  // Clears the line, so that the report starts on a clean one.
+  void Done() const {
+    if (shown_) std::fprintf(stderr, "\r\033[K");
+  }
+
+ private:
+  int rounds_;
+  bool shown_;
+  double start_;
+};
+
 std::string ReadAll(int fd) {
   std::string all;
   char buffer[4096];
@@ -279,8 +304,8 @@ std::string Table(const std::vector<Command>& commands,
 }
 
 // The targets that each program is held to, met or not: within 5% of the
-// floor's time, a start-up of a hundred-odd instructions, no page fault
-// more than the floor takes, and a binary of at most one page.
+// floor's time, a start-up of a hundred-odd instructions, no more page
+// faults than the floor takes, and a binary of at most one page.
 constexpr double kMaxTimeRatio = 1.05;
 constexpr long kMaxInstructions = 120;
 constexpr long kMaxSizeBytes = 4096;
@@ -289,7 +314,7 @@ std::string Targets(const std::vector<Command>& commands,
                     const std::vector<Figures>& figures) {
   std::ostringstream out;
   out << "\nTargets: time ≤ " << Fixed(kMaxTimeRatio, 2) << " × floor, ≤ "
-      << kMaxInstructions << " instructions, minor faults = floor's, size ≤ "
+      << kMaxInstructions << " instructions, minor faults ≤ floor's, size ≤ "
       << kMaxSizeBytes << " bytes.\n\n";
   const Figures* floor = nullptr;
   for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -300,7 +325,7 @@ std::string Targets(const std::vector<Command>& commands,
     out << "- " << commands[i].subject << ": time "
         << mark(f.ratio_to_floor <= kMaxTimeRatio) << ", instructions "
         << mark(f.instructions && *f.instructions <= kMaxInstructions)
-        << ", faults " << mark(f.minor_faults == floor->minor_faults)
+        << ", faults " << mark(f.minor_faults <= floor->minor_faults)
         << ", size " << mark(f.size_bytes <= kMaxSizeBytes) << "\n";
   }
   return out.str();
@@ -332,6 +357,7 @@ int main(int argc, char** argv) {
   std::vector<std::size_t> order(commands.size());
   std::iota(order.begin(), order.end(), 0);
   std::mt19937 shuffler(2026);
+  Progress progress(runs);
   for (int round = -1; round < runs; ++round) {  // Round -1 warms up.
     std::shuffle(order.begin(), order.end(), shuffler);
     for (const std::size_t i : order) {
@@ -340,7 +366,9 @@ int main(int argc, char** argv) {
       times[i].push_back(run.microseconds);
       faults[i].push_back(run.usage.ru_minflt);
     }
+    progress.RoundDone(round + 1);
   }
+  progress.Done();
 
   std::vector<Figures> figures(commands.size());
   std::string floor_output;

@@ -101,6 +101,16 @@ TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
 
+// The .deb's name comes from Debian's rules; the archive's is ours.
+TEST(Packages, AreNamedForTheTarget) {
+  const std::string version = PROJECT_VERSION_TEXT;
+  const std::string architecture = TARGET_DEBIAN_ARCHITECTURE;
+  EXPECT_EQ(Packages::deb().filename(),
+            "zembtools_" + version + "_" + architecture + ".deb");
+  EXPECT_EQ(Packages::tarball().filename(),
+            "zembtools-" + version + "-Linux-" + architecture + ".tar.gz");
+}
+
 TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =
       RunTool("/usr/bin/dpkg-deb", {"-f", Packages::deb().string(), "Package",
@@ -110,14 +120,21 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
                                "\nSection: utils\n");
 }
 
+// Overridden tags ("O:") are shown, with the comments ("N:") that lintian
+// takes for theirs: nothing else may be reported (no error, warning, info
+// or pedantic tag), and no comment may carry the licence line.
 TEST(Deb, PassesLintian) {
   constexpr char kLintian[] = "/usr/bin/lintian";
   if (access(kLintian, X_OK) != 0) GTEST_SKIP() << kLintian << " is missing";
-  const Outcome report = RunTool(
-      kLintian, {"--allow-root", "--pedantic", "--display-info", "--fail-on",
-                 "error,warning,info,pedantic", Packages::deb().string()});
+  const Outcome report =
+      RunTool(kLintian, {"--allow-root", "--pedantic", "--display-info",
+                         "--show-overrides", Packages::deb().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
-  EXPECT_EQ(report.output, "");
+  std::istringstream lines(report.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.starts_with("O: ") || line.starts_with("N: ")) << line;
+    EXPECT_EQ(line.find("SPDX"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

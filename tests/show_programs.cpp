@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// What the `run` target runs: each program started as the tests start it
+// (through the emulator in a cross build), what it wrote shown with line
+// feeds made visible, and a failure that names the program when its bytes
+// or its exit status are not the table's. Not one of CTest's tests, which
+// check all this and more.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "tests/programs.hpp"
+#include "tests/run_program.hpp"
+
+namespace tests {
+namespace {
+
+std::string Visible(const std::string& text) {
+  std::string visible;
+  for (const char c : text)
+    visible += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return visible;
+}
+
+class ShownProgram : public testing::TestWithParam<Program> {};
+
+TEST_P(ShownProgram, WritesItsTextAndExitsWith0) {
+  RunOptions options;
+  options.output = Stdout::kRegularFile;
+  const Outcome outcome = RunBuiltProgram(GetParam().path, options);
+
+  std::cout << GetParam().name << " wrote \"" << Visible(outcome.output)
+            << "\" (" << outcome.output.size() << " bytes) and exited with "
+            << outcome.exit_status << "\n";
+  EXPECT_EQ(outcome.output, GetParam().text)
+      << GetParam().name << " wrote other bytes than its own";
+  EXPECT_EQ(outcome.exit_status, 0)
+      << GetParam().name << " did not exit with status 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ShownProgram, testing::ValuesIn(kPrograms),
+                         ProgramName);
+
+}  // namespace
+}  // namespace tests
