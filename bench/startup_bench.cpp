@@ -141,7 +141,7 @@ class Progress {
   explicit Progress(int rounds)
       : rounds_(rounds), shown_(isatty(STDERR_FILENO) == 1), start_(Now()) {}
 
-  void RoundDone(int done) {
+  void RoundDone(int done) const {
     if (!shown_ || done <= 0) return;
     const double left_s = (Now() - start_) / 1e6 * (rounds_ - done) / done;
     std::fprintf(stderr, "\rround %d of %d, %.0f s left ", done, rounds_,

@@ -48,7 +48,7 @@ WriteFormatted(K& kernel, const FormatString<sizeof...(Operands)>& format,
   using internal::PieceOf;
   const auto& literals = format.literals();
   const std::array<std::string_view, sizeof...(Operands)> texts{
-      std::string_view(operands)...};
+      std::string_view{operands}...};
   std::array<internal::abi::IoVec, kPieces> pieces;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     pieces[2 * i] = PieceOf(literals[i]);

@@ -21,13 +21,13 @@
 namespace rt::internal {
 namespace {
 
-constexpr int kMaxPieces = 4;
+constexpr std::size_t kMaxPieces = 4;
 constexpr int kMaxPieceBytes = 3;
 
 // No byte of the text is repeated, so that a byte delivered twice or out of
 // order cannot pass for the right one.
 constexpr std::string_view kText = "abcdefghijkl";
-static_assert(kText.size() == kMaxPieces * kMaxPieceBytes);
+static_assert(kText.size() == kMaxPieces * std::size_t{kMaxPieceBytes});
 
 // Every list of up to kMaxPieces lengths of 0 to kMaxPieceBytes.
 std::vector<std::vector<int>> EveryListOfLengths() {
@@ -108,40 +108,47 @@ std::string Describe(const std::vector<int>& lengths, Tail tail,
   return out + '"';
 }
 
+// Runs every sequence of answers to the depth against one list of pieces
+// and one tail; returns the first broken property, described, or "".
+std::string FirstBrokenRun(const std::vector<int>& lengths, Tail tail,
+                           long& sequences) {
+  const std::string_view text = TextOf(lengths);
+  const std::vector<abi::IoVec> pieces = PiecesOf(lengths);
+  ChoiceSequences choices(WRITE_ALL_PROOF_DEPTH);
+  do {
+    ++sequences;
+    // Past the pieces, an empty one and one outside the text, so that a
+    // loop that reads past its end is seen to.
+    std::array<abi::IoVec, kMaxPieces + 2> buffer{};
+    std::copy(pieces.begin(), pieces.end(), buffer.begin());
+    buffer[pieces.size() + 1] = PieceOf("OVERRUN");
+    ModelKernel kernel(choices, tail, pieces);
+
+    const WriteResult result =
+        WriteAll(kernel, abi::kStdout, std::span(buffer.data(), pieces.size()));
+
+    std::string broken = BrokenProperty(kernel, result, text);
+    if (!broken.empty()) {
+      broken += " (";
+      broken += Describe(lengths, tail, kernel);
+      return broken + ')';
+    }
+  } while (choices.Next());
+  return "";
+}
+
 TEST(WriteAllProof, EverySequenceOfAnswersToTheDepthKeepsEveryProperty) {
   const auto started = std::chrono::steady_clock::now();
   long sequences = 0;
   long least_sequences = 0;
   std::string failure;
   for (const std::vector<int>& lengths : EveryListOfLengths()) {
-    const std::string_view text = TextOf(lengths);
     // A first writev has at least one answer per byte and 11 others.
-    if (!text.empty()) least_sequences += 2 * (11 + text.size());
+    const auto bytes = static_cast<long>(TextOf(lengths).size());
+    if (bytes > 0) least_sequences += 2 * (11 + bytes);
     for (const Tail tail : {Tail::kCooperate, Tail::kRepeat}) {
-      const std::vector<abi::IoVec> pieces = PiecesOf(lengths);
-      ChoiceSequences choices(WRITE_ALL_PROOF_DEPTH);
-      do {
-        ++sequences;
-        // Past the pieces, an empty one and one outside the text, so that
-        // a loop that reads past its end is seen to.
-        std::array<abi::IoVec, kMaxPieces + 2> buffer{};
-        std::copy(pieces.begin(), pieces.end(), buffer.begin());
-        buffer[pieces.size() + 1] = PieceOf("OVERRUN");
-        ModelKernel kernel(choices, tail, pieces);
-
-        const WriteResult result = WriteAll(
-            kernel, abi::kStdout, std::span(buffer.data(), pieces.size()));
-
-        failure = BrokenProperty(kernel, result, text);
-        if (!failure.empty()) {
-          failure += " (";
-          failure += Describe(lengths, tail, kernel);
-          failure += ')';
-        }
-      } while (failure.empty() && choices.Next());
-      if (!failure.empty()) break;
+      if (failure.empty()) failure = FirstBrokenRun(lengths, tail, sequences);
     }
-    if (!failure.empty()) break;
   }
   const std::chrono::duration<double> took =
       std::chrono::steady_clock::now() - started;

@@ -238,7 +238,7 @@ class ModelKernel {
     return value;
   }
 
-  void Violate(std::string what) {
+  void Violate(const std::string& what) {
     if (violation_.empty()) {
       violation_ = "call " + std::to_string(answers_.size()) + ": " + what;
     }

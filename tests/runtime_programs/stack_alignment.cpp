@@ -6,14 +6,18 @@
 // than 0 is an entry that broke that word. It shows what an emulator that
 // does not fault on a misaligned stack, as hardware would, lets pass.
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/write_line.hpp"
 
 int main() {
+  // A string_view, whose length is known when the program is compiled: a
+  // character array's would be counted by strlen, which there is none of.
+  constexpr std::string_view kLabel = "16-byte aligned local modulo 16:";
   alignas(16) char local[16];
   auto address = reinterpret_cast<std::uintptr_t>(local);
   // Hides from the compiler that the remainder is 0 by construction.
   asm volatile("" : "+r"(address));
-  static_cast<void>(rt::WriteLine("16-byte aligned local modulo 16:",
-                                  static_cast<std::int64_t>(address % 16)));
+  static_cast<void>(
+      rt::WriteLine(kLabel, static_cast<std::int64_t>(address % 16)));
 }
