@@ -27,7 +27,7 @@ extern "C" int ProgramMain() asm("main");
 // reader has gone, as it does any command.
 extern "C" [[noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
-  static_cast<void>(sys::IgnoreSignal(rt::internal::abi::kSigxfsz));
+  static_cast<void>(sys::IgnoreSignal(rt::internal::arch::kSigxfsz));
   static_cast<void>(ProgramMain());
   sys::ExitGroup(0);
 }

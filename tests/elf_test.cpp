@@ -9,10 +9,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/programs.hpp"
+#include "tests/runtime_programs.hpp"
 
 namespace tests {
 namespace {
@@ -132,6 +134,22 @@ TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
   }
 }
 
+// Only MIPS has these tags: there code reaches its data and functions
+// through the GOT, whose local entries the entry moves by the load bias
+// itself. A global entry would need a dynamic loader to bind it.
+TEST_P(ElfTest, HasNoGlobalGotEntry) {
+  std::optional<Elf64_Xword> first_global;
+  std::optional<Elf64_Xword> symbols;
+  for (const Elf64_Dyn& entry : DynamicEntries()) {
+    if (entry.d_tag == DT_MIPS_GOTSYM) first_global = entry.d_un.d_val;
+    if (entry.d_tag == DT_MIPS_SYMTABNO) symbols = entry.d_un.d_val;
+  }
+  EXPECT_EQ(first_global.has_value(), symbols.has_value());
+  if (first_global && symbols) {
+    EXPECT_GE(*first_global, *symbols);
+  }
+}
+
 // The start runs no static constructor or destructor; a program that has
 // one would be wrong without a word.
 TEST_P(ElfTest, HasNoStaticConstructorOrDestructor) {
@@ -156,6 +174,8 @@ TEST_P(ElfTest, HasNoStaticConstructorOrDestructor) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ElfTest, testing::ValuesIn(kPrograms),
                          ProgramName);
+INSTANTIATE_TEST_SUITE_P(RuntimePrograms, ElfTest,
+                         testing::ValuesIn(kRuntimePrograms), ProgramName);
 
 }  // namespace
 }  // namespace tests

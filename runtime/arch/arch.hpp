@@ -9,7 +9,10 @@
 //                                   (kSysPoll is -1 where the table has none;
 //                                   generic_table.hpp is the table that the
 //                                   newer architectures share)
-//   SigAction                       the kernel's struct sigaction there
+//   kSigxfsz                        the signal that a write past the
+//                                   file-size limit raises
+//   SigAction                       the kernel's struct sigaction there,
+//                                   whose mask's size rt_sigaction is told
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //
 // Nothing above this layer names a register, an instruction or a number of
@@ -23,9 +26,15 @@
 #include "runtime/arch/aarch64.hpp"
 #elif defined(__riscv) && __riscv_xlen == 64
 #include "runtime/arch/riscv64.hpp"
+#elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && _CALL_ELF == 2
+#include "runtime/arch/ppc64le.hpp"
+#elif defined(__s390x__)
+#include "runtime/arch/s390x.hpp"
+#elif defined(__mips__) && _MIPS_SIM == _ABI64 && defined(__MIPSEL__)
+#include "runtime/arch/mips64el.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
-#error "the run time supports x86-64, aarch64 and riscv64 Linux only"
+#error "the run time supports x86-64, aarch64, riscv64, ppc64le, s390x and mips64el Linux only"
 #endif
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

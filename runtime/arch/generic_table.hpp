@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The system call numbers of the kernel's generic table, which the newer
-// architectures share (aarch64 and riscv64 here). It has no poll: ppoll
-// waits instead.
+// The system call and signal numbers of the kernel's generic tables, which
+// the newer architectures share (aarch64 and riscv64 here). It has no
+// poll: ppoll waits instead.
 #ifndef RUNTIME_ARCH_GENERIC_TABLE_HPP_
 #define RUNTIME_ARCH_GENERIC_TABLE_HPP_
 
@@ -12,6 +12,8 @@ inline constexpr long kSysWritev = 66;
 inline constexpr long kSysPpoll = 73;
 inline constexpr long kSysExitGroup = 94;
 inline constexpr long kSysRtSigaction = 134;
+
+inline constexpr int kSigxfsz = 25;
 
 }  // namespace rt::internal::arch
 

@@ -30,7 +30,7 @@ static_assert(arch::kSysPpoll == __NR_ppoll);
 static_assert(arch::kSysRtSigaction == __NR_rt_sigaction);
 static_assert(arch::kSysExitGroup == __NR_exit_group);
 
-static_assert(abi::kSigxfsz == SIGXFSZ);
+static_assert(arch::kSigxfsz == SIGXFSZ);
 static_assert(abi::kEintr == EINTR);
 static_assert(abi::kEagain == EAGAIN);
 static_assert(abi::kPollOut == POLLOUT);

@@ -13,6 +13,8 @@ inline constexpr long kSysWritev = 20;
 inline constexpr long kSysExitGroup = 231;
 inline constexpr long kSysPpoll = 271;
 
+inline constexpr int kSigxfsz = 25;
+
 // "memory" makes the buffers that the kernel reads or writes visible to
 // both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {

@@ -41,9 +41,6 @@ struct Timespec {
   long nanoseconds;
 };
 
-// The signal that a write past the file-size limit (RLIMIT_FSIZE) raises.
-inline constexpr int kSigxfsz = 25;
-
 // The disposition that drops a signal.
 inline constexpr unsigned long kSigIgn = 1;
 

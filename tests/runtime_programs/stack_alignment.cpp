@@ -11,13 +11,14 @@
 #include "runtime/write_line.hpp"
 
 int main() {
-  // A string_view, whose length is known when the program is compiled: a
-  // character array's would be counted by strlen, which there is none of.
-  constexpr std::string_view kLabel = "16-byte aligned local modulo 16:";
+  // The label's length is known when the program is compiled, so no
+  // strlen is called (there is none); built from an array, the view holds
+  // no stored pointer, which would need a relocation that nothing applies.
+  static constexpr char kLabel[] = "16-byte aligned local modulo 16:";
   alignas(16) char local[16];
   auto address = reinterpret_cast<std::uintptr_t>(local);
   // Hides from the compiler that the remainder is 0 by construction.
   asm volatile("" : "+r"(address));
-  static_cast<void>(
-      rt::WriteLine(kLabel, static_cast<std::int64_t>(address % 16)));
+  static_cast<void>(rt::WriteLine(std::string_view(kLabel, sizeof kLabel - 1),
+                                  static_cast<std::int64_t>(address % 16)));
 }

@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: MIT
+# The toolchain file for a cross build for mips64el Linux.
+set(CMAKE_SYSTEM_PROCESSOR mips64el)
+set(CROSS_TRIPLET mips64el-linux-gnuabi64)
+set(CROSS_QEMU qemu-mips64el)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// ppc64le, the ELFv2 ABI. `sc` takes the number in r0 and the arguments in
+// r3 to r8, and answers in r3; it reports a failure by setting cr0's
+// summary-overflow bit, with a positive errno in r3, which Syscall4 turns
+// into -errno as every other architecture answers. It clobbers r0, r4 to
+// r12, cr0, ctr and xer. The numbers are those of the powerpc table.
+#ifndef RUNTIME_ARCH_PPC64LE_HPP_
+#define RUNTIME_ARCH_PPC64LE_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 167;
+inline constexpr long kSysRtSigaction = 173;
+inline constexpr long kSysExitGroup = 234;
+inline constexpr long kSysPpoll = 281;
+
+inline constexpr int kSigxfsz = 25;
+
+// "memory" makes the buffers that the kernel reads or writes visible to
+// both sides. `bns+` skips the negation unless the call failed.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long r0 asm("r0") = number;
+  register long r3 asm("r3") = a;
+  register long r4 asm("r4") = b;
+  register long r5 asm("r5") = c;
+  register long r6 asm("r6") = d;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
+               :
+               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10",
+                 "r11", "r12");
+  return r3;
+}
+
+// The kernel's struct sigaction on ppc64: a restorer between the flags and
+// the mask.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+}  // namespace rt::internal::arch
+
+// Nothing guarantees r12 at process entry, so the TOC pointer (r2) is
+// derived from the entry's own address: `bcl 20,31` sets the link register
+// to the next instruction without disturbing the return predictor. The
+// kernel enters with r1 at argc; the ABI wants it 16-byte aligned, so that
+// is made sure of, and the first frame is a minimal 32 bytes with a zero
+// back chain, which marks the outermost frame for debuggers. `bl` reaches
+// RuntimeStart's local entry, which takes r2 as set here; the `nop` is the
+// slot where the linker would restore r2 after a call through a stub.
+#define RT_ARCH_START_ASM               \
+  "  .text\n"                           \
+  "  .globl _start\n"                   \
+  "  .type _start, @function\n"         \
+  "_start:\n"                           \
+  "  bcl 20, 31, 1f\n"                  \
+  "1:\n"                                \
+  "  mflr 12\n"                         \
+  "  addis 2, 12, .TOC.-1b@ha\n"        \
+  "  addi 2, 2, .TOC.-1b@l\n"           \
+  "  clrrdi 1, 1, 4\n"                  \
+  "  li 0, 0\n"                         \
+  "  stdu 0, -32(1)\n"                  \
+  "  bl RuntimeStart\n"                 \
+  "  nop\n"                             \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_PPC64LE_HPP_

@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# s390x: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 22)  # EM_S390
+set(RUNTIME_ARCH_DEBIAN s390x)
+set(RUNTIME_ARCH_LINK_OPTIONS)

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// s390x, big-endian. `svc 0` takes the number in r1 and the arguments in r2
+// to r7, and answers in r2: a result, or -errno. The numbers are those of
+// the s390x table.
+#ifndef RUNTIME_ARCH_S390X_HPP_
+#define RUNTIME_ARCH_S390X_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 168;
+inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysExitGroup = 248;
+inline constexpr long kSysPpoll = 302;
+
+inline constexpr int kSigxfsz = 25;
+
+// "memory" makes the buffers that the kernel reads or writes visible to
+// both sides.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long r1 asm("r1") = number;
+  register long r2 asm("r2") = a;
+  register long r3 asm("r3") = b;
+  register long r4 asm("r4") = c;
+  register long r5 asm("r5") = d;
+  asm volatile("svc 0"
+               : "+r"(r2)
+               : "r"(r1), "r"(r3), "r"(r4), "r"(r5)
+               : "memory");
+  return r2;
+}
+
+// The kernel's struct sigaction on s390x: a restorer between the flags and
+// the mask.
+struct SigAction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with r15 at argc. The ABI wants it 8-byte aligned and
+// every caller to leave 160 bytes below it, the register save area that
+// the callee may write: without it, RuntimeStart's prologue would write
+// over argc, argv and the environment (which nothing reads, so no test
+// would see it). The alignment is made sure of to 16 bytes, and a zero
+// back chain at the bottom of the area marks the outermost frame for
+// debuggers; `brasl` sets the return address in r14.
+#define RT_ARCH_START_ASM         \
+  "  .text\n"                     \
+  "  .globl _start\n"             \
+  "  .type _start, @function\n"   \
+  "_start:\n"                     \
+  "  nill %r15, 0xfff0\n"         \
+  "  aghi %r15, -160\n"           \
+  "  xc 0(8, %r15), 0(%r15)\n"    \
+  "  brasl %r14, RuntimeStart\n"  \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_S390X_HPP_

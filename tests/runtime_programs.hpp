@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// The run time's own test programs (tests/runtime_programs/) and the text
+// each must write: what the shipped programs cannot show of the run time.
+// They are built, and checked as ELF files, as the shipped ones are.
+#ifndef TESTS_RUNTIME_PROGRAMS_HPP_
+#define TESTS_RUNTIME_PROGRAMS_HPP_
+
+#include "tests/programs.hpp"
+
+namespace tests {
+
+// The paths come from the build, as RETURNS_3_PROGRAM and so on.
+inline constexpr Program kRuntimePrograms[] = {
+    {"returns_3", RETURNS_3_PROGRAM, "main returns 3\n"},
+    {"stack_alignment", STACK_ALIGNMENT_PROGRAM,
+     "16-byte aligned local modulo 16: 0\n"},
+};
+
+}  // namespace tests
+
+#endif  // TESTS_RUNTIME_PROGRAMS_HPP_
