@@ -307,7 +307,7 @@ std::string Table(const std::vector<Command>& commands,
 // floor's time, a start-up of a hundred-odd instructions, no more page
 // faults than the floor takes, and a binary of at most one page.
 constexpr double kMaxTimeRatio = 1.05;
-constexpr long kMaxInstructions = 120;
+constexpr long kMaxInstructions = MAX_INSTRUCTIONS;
 constexpr long kMaxSizeBytes = 4096;
 
 std::string Targets(const std::vector<Command>& commands,

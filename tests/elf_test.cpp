@@ -136,14 +136,18 @@ TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
 
 // Only MIPS has these tags: there code reaches its data and functions
 // through the GOT, whose local entries the entry moves by the load bias
-// itself. A global entry would need a dynamic loader to bind it.
+// itself, reading their count from the dynamic table with no end check. A
+// global entry would need a dynamic loader to bind it.
 TEST_P(ElfTest, HasNoGlobalGotEntry) {
+  std::optional<Elf64_Xword> local_entries;
   std::optional<Elf64_Xword> first_global;
   std::optional<Elf64_Xword> symbols;
   for (const Elf64_Dyn& entry : DynamicEntries()) {
+    if (entry.d_tag == DT_MIPS_LOCAL_GOTNO) local_entries = entry.d_un.d_val;
     if (entry.d_tag == DT_MIPS_GOTSYM) first_global = entry.d_un.d_val;
     if (entry.d_tag == DT_MIPS_SYMTABNO) symbols = entry.d_un.d_val;
   }
+  EXPECT_EQ(local_entries.has_value(), first_global.has_value());
   EXPECT_EQ(first_global.has_value(), symbols.has_value());
   if (first_global && symbols) {
     EXPECT_GE(*first_global, *symbols);

@@ -51,7 +51,9 @@ struct SigAction {
 // addresses of the link; at a randomized load address every one is wrong.
 // So before any C++ runs, the entry adds the load bias to each of them,
 // got[2] up to DT_MIPS_LOCAL_GOTNO (got[0] and got[1] are the dynamic
-// loader's, and there are no global entries, which the ELF test holds).
+// loader's, and there are no global entries). The dynamic table is read
+// up to that tag with no end check: the linker always writes it there,
+// and the ELF test holds both.
 //
 // t9 and ra are 0 at entry, so the entry's address comes from `bal`, and
 // gp from it (.cpsetup). The bias is that address less the one that the
@@ -60,51 +62,45 @@ struct SigAction {
 // sp at argc; the ABI wants it 16-byte aligned, so that is made sure of. A
 // zero frame pointer marks the outermost frame for debuggers. Written under
 // noreorder, each branch's delay slot does the next useful step.
-#define RT_ARCH_START_ASM                             \
-  "  .text\n"                                         \
-  "  .globl _start\n"                                 \
-  "  .type _start, @function\n"                       \
-  "_start:\n"                                         \
-  "  .set push\n"                                     \
-  "  .set noreorder\n"                                \
-  "  bal 1f\n"                                        \
-  "  move $fp, $zero\n"                               \
-  "1:\n"                                              \
-  "  .cpsetup $ra, $t8, 1b\n"                         \
-  "  dla $t0, 1b\n"                                   \
-  "  dsubu $t0, $ra, $t0\n"          /* the bias */   \
-  "  dla $t1, _DYNAMIC\n"                             \
-  "  daddu $t1, $t1, $t0\n"                           \
-  "  li $t2, 0x7000000a\n"           /* DT_MIPS_LOCAL_GOTNO */ \
-  "2:\n"                                              \
-  "  ld $t3, 0($t1)\n"                                \
-  "  beq $t3, $t2, 3f\n"                              \
-  "  daddiu $t1, $t1, 16\n"                           \
-  "  bnez $t3, 2b\n"                                  \
-  "  nop\n"                                           \
-  "  b 5f\n"                                          \
-  "  nop\n"                                           \
-  "3:\n"                                              \
-  "  ld $t3, -8($t1)\n"                               \
-  "  daddiu $t1, $gp, -0x7ff0\n"     /* got[0] */     \
-  "  dsll $t3, $t3, 3\n"                              \
-  "  daddu $t3, $t3, $t1\n"          /* the end */    \
-  "  daddiu $t1, $t1, 16\n"          /* got[2] */     \
-  "4:\n"                                              \
-  "  sltu $t2, $t1, $t3\n"                            \
-  "  beqz $t2, 5f\n"                                  \
-  "  nop\n"                                           \
-  "  ld $t2, 0($t1)\n"                                \
-  "  daddu $t2, $t2, $t0\n"                           \
-  "  sd $t2, 0($t1)\n"                                \
-  "  b 4b\n"                                          \
-  "  daddiu $t1, $t1, 8\n"                            \
-  "5:\n"                                              \
-  "  daddiu $t9, $ra, RuntimeStart - 1b\n"            \
-  "  li $t0, -16\n"                                   \
-  "  jalr $t9\n"                                      \
-  "  and $sp, $sp, $t0\n"                             \
-  "  .set pop\n"                                      \
+#define RT_ARCH_START_ASM                                   \
+  "  .text\n"                                               \
+  "  .globl _start\n"                                       \
+  "  .type _start, @function\n"                             \
+  "_start:\n"                                               \
+  "  .set push\n"                                           \
+  "  .set noreorder\n"                                      \
+  "  bal 1f\n"                                              \
+  "  move $fp, $zero\n"                                     \
+  "1:\n"                                                    \
+  "  .cpsetup $ra, $t8, 1b\n"                               \
+  "  dla $t0, 1b\n"                                         \
+  "  dsubu $t0, $ra, $t0\n"                 /* the bias */  \
+  "  dla $t1, _DYNAMIC\n"                                   \
+  "  daddu $t1, $t1, $t0\n"                                 \
+  "  li $t2, 0x7000000a\n"                  /* the tag */   \
+  "2:\n"                                                    \
+  "  ld $t3, 0($t1)\n"                                      \
+  "  bne $t3, $t2, 2b\n"                                    \
+  "  daddiu $t1, $t1, 16\n"                                 \
+  "  ld $t3, -8($t1)\n"                     /* the count */ \
+  "  daddiu $t1, $gp, -0x7ff0 + 16\n"       /* got[2] */    \
+  "  dsll $t3, $t3, 3\n"                                    \
+  "  daddu $t3, $t3, $gp\n"                                 \
+  "  daddiu $t3, $t3, -0x7ff0\n"            /* the end */   \
+  "  beq $t1, $t3, 4f\n"                                    \
+  "  nop\n"                                                 \
+  "3:\n"                                                    \
+  "  ld $t2, 0($t1)\n"                                      \
+  "  daddiu $t1, $t1, 8\n"                                  \
+  "  daddu $t2, $t2, $t0\n"                                 \
+  "  bne $t1, $t3, 3b\n"                                    \
+  "  sd $t2, -8($t1)\n"                                     \
+  "4:\n"                                                    \
+  "  daddiu $t9, $ra, RuntimeStart - 1b\n"                  \
+  "  li $t0, -16\n"                                         \
+  "  jalr $t9\n"                                            \
+  "  and $sp, $sp, $t0\n"                                   \
+  "  .set pop\n"                                            \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_MIPS64EL_HPP_
