@@ -46,9 +46,10 @@ struct Gathered {
 
 inline Gathered DropEmptyPieces(std::span<abi::IoVec> pieces) {
   Gathered gathered{pieces.data(), 0};
-  for (const abi::IoVec& piece : pieces) {
+  for (abi::IoVec& piece : pieces) {
     if (piece.length == 0) continue;
-    *gathered.end++ = piece;
+    if (gathered.end != &piece) *gathered.end = piece;
+    ++gathered.end;
     gathered.length += piece.length;
   }
   return gathered;
