@@ -34,7 +34,7 @@
 #include "runtime/arch/mips64el.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
-#error "the run time supports x86-64, aarch64, riscv64, ppc64le, s390x and mips64el Linux only"
+#error "the run time supports Linux on the 64-bit CPUs of runtime/arch/ only"
 #endif
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

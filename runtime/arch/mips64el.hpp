@@ -62,45 +62,45 @@ struct SigAction {
 // sp at argc; the ABI wants it 16-byte aligned, so that is made sure of. A
 // zero frame pointer marks the outermost frame for debuggers. Written under
 // noreorder, each branch's delay slot does the next useful step.
-#define RT_ARCH_START_ASM                                   \
-  "  .text\n"                                               \
-  "  .globl _start\n"                                       \
-  "  .type _start, @function\n"                             \
-  "_start:\n"                                               \
-  "  .set push\n"                                           \
-  "  .set noreorder\n"                                      \
-  "  bal 1f\n"                                              \
-  "  move $fp, $zero\n"                                     \
-  "1:\n"                                                    \
-  "  .cpsetup $ra, $t8, 1b\n"                               \
-  "  dla $t0, 1b\n"                                         \
-  "  dsubu $t0, $ra, $t0\n"                 /* the bias */  \
-  "  dla $t1, _DYNAMIC\n"                                   \
-  "  daddu $t1, $t1, $t0\n"                                 \
-  "  li $t2, 0x7000000a\n"                  /* the tag */   \
-  "2:\n"                                                    \
-  "  ld $t3, 0($t1)\n"                                      \
-  "  bne $t3, $t2, 2b\n"                                    \
-  "  daddiu $t1, $t1, 16\n"                                 \
-  "  ld $t3, -8($t1)\n"                     /* the count */ \
-  "  daddiu $t1, $gp, -0x7ff0 + 16\n"       /* got[2] */    \
-  "  dsll $t3, $t3, 3\n"                                    \
-  "  daddu $t3, $t3, $gp\n"                                 \
-  "  daddiu $t3, $t3, -0x7ff0\n"            /* the end */   \
-  "  beq $t1, $t3, 4f\n"                                    \
-  "  nop\n"                                                 \
-  "3:\n"                                                    \
-  "  ld $t2, 0($t1)\n"                                      \
-  "  daddiu $t1, $t1, 8\n"                                  \
-  "  daddu $t2, $t2, $t0\n"                                 \
-  "  bne $t1, $t3, 3b\n"                                    \
-  "  sd $t2, -8($t1)\n"                                     \
-  "4:\n"                                                    \
-  "  daddiu $t9, $ra, RuntimeStart - 1b\n"                  \
-  "  li $t0, -16\n"                                         \
-  "  jalr $t9\n"                                            \
-  "  and $sp, $sp, $t0\n"                                   \
-  "  .set pop\n"                                            \
+#define RT_ARCH_START_ASM                       \
+  "  .text\n"                                   \
+  "  .globl _start\n"                           \
+  "  .type _start, @function\n"                 \
+  "_start:\n"                                   \
+  "  .set push\n"                               \
+  "  .set noreorder\n"                          \
+  "  bal 1f\n"                                  \
+  "  move $fp, $zero\n"                         \
+  "1:\n"                                        \
+  "  .cpsetup $ra, $t8, 1b\n"                   \
+  "  dla $t0, 1b\n"                             \
+  "  dsubu $t0, $ra, $t0  # the bias\n"         \
+  "  dla $t1, _DYNAMIC\n"                       \
+  "  daddu $t1, $t1, $t0\n"                     \
+  "  li $t2, 0x7000000a  # the tag\n"           \
+  "2:\n"                                        \
+  "  ld $t3, 0($t1)\n"                          \
+  "  bne $t3, $t2, 2b\n"                        \
+  "  daddiu $t1, $t1, 16\n"                     \
+  "  ld $t3, -8($t1)  # the count\n"            \
+  "  daddiu $t1, $gp, -0x7ff0 + 16  # got[2]\n" \
+  "  dsll $t3, $t3, 3\n"                        \
+  "  daddu $t3, $t3, $gp\n"                     \
+  "  daddiu $t3, $t3, -0x7ff0  # the end\n"     \
+  "  beq $t1, $t3, 4f\n"                        \
+  "  nop\n"                                     \
+  "3:\n"                                        \
+  "  ld $t2, 0($t1)\n"                          \
+  "  daddiu $t1, $t1, 8\n"                      \
+  "  daddu $t2, $t2, $t0\n"                     \
+  "  bne $t1, $t3, 3b\n"                        \
+  "  sd $t2, -8($t1)\n"                         \
+  "4:\n"                                        \
+  "  daddiu $t9, $ra, RuntimeStart - 1b\n"      \
+  "  li $t0, -16\n"                             \
+  "  jalr $t9\n"                                \
+  "  and $sp, $sp, $t0\n"                       \
+  "  .set pop\n"                                \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_MIPS64EL_HPP_

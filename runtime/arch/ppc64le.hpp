@@ -28,8 +28,8 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
                : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
                :
-               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10",
-                 "r11", "r12");
+               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11",
+                 "r12");
   return r3;
 }
 
@@ -52,21 +52,21 @@ struct SigAction {
 // back chain, which marks the outermost frame for debuggers. `bl` reaches
 // RuntimeStart's local entry, which takes r2 as set here; the `nop` is the
 // slot where the linker would restore r2 after a call through a stub.
-#define RT_ARCH_START_ASM               \
-  "  .text\n"                           \
-  "  .globl _start\n"                   \
-  "  .type _start, @function\n"         \
-  "_start:\n"                           \
-  "  bcl 20, 31, 1f\n"                  \
-  "1:\n"                                \
-  "  mflr 12\n"                         \
-  "  addis 2, 12, .TOC.-1b@ha\n"        \
-  "  addi 2, 2, .TOC.-1b@l\n"           \
-  "  clrrdi 1, 1, 4\n"                  \
-  "  li 0, 0\n"                         \
-  "  stdu 0, -32(1)\n"                  \
-  "  bl RuntimeStart\n"                 \
-  "  nop\n"                             \
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n"                    \
+  "  bcl 20, 31, 1f\n"           \
+  "1:\n"                         \
+  "  mflr 12\n"                  \
+  "  addis 2, 12, .TOC.-1b@ha\n" \
+  "  addi 2, 2, .TOC.-1b@l\n"    \
+  "  clrrdi 1, 1, 4\n"           \
+  "  li 0, 0\n"                  \
+  "  stdu 0, -32(1)\n"           \
+  "  bl RuntimeStart\n"          \
+  "  nop\n"                      \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_PPC64LE_HPP_

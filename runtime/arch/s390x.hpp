@@ -48,15 +48,15 @@ struct SigAction {
 // would see it). The alignment is made sure of to 16 bytes, and a zero
 // back chain at the bottom of the area marks the outermost frame for
 // debuggers; `brasl` sets the return address in r14.
-#define RT_ARCH_START_ASM         \
-  "  .text\n"                     \
-  "  .globl _start\n"             \
-  "  .type _start, @function\n"   \
-  "_start:\n"                     \
-  "  nill %r15, 0xfff0\n"         \
-  "  aghi %r15, -160\n"           \
-  "  xc 0(8, %r15), 0(%r15)\n"    \
-  "  brasl %r14, RuntimeStart\n"  \
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n"                    \
+  "  nill %r15, 0xfff0\n"        \
+  "  aghi %r15, -160\n"          \
+  "  xc 0(8, %r15), 0(%r15)\n"   \
+  "  brasl %r14, RuntimeStart\n" \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_S390X_HPP_
