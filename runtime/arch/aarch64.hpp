@@ -5,6 +5,7 @@
 #define RUNTIME_ARCH_AARCH64_HPP_
 
 #include "runtime/arch/generic_table.hpp"
+#include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
 
@@ -23,14 +24,8 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   return x0;
 }
 
-// The kernel's struct sigaction on aarch64: a restorer between the flags
-// and the mask.
-struct SigAction {
-  unsigned long handler;
-  unsigned long flags;
-  unsigned long restorer;
-  unsigned long mask;
-};
+// The kernel's struct sigaction on aarch64 has a restorer.
+using SigAction = RestorerSigAction;
 
 }  // namespace rt::internal::arch
 

@@ -7,6 +7,8 @@
 #ifndef RUNTIME_ARCH_PPC64LE_HPP_
 #define RUNTIME_ARCH_PPC64LE_HPP_
 
+#include "runtime/arch/restorer_sigaction.hpp"
+
 namespace rt::internal::arch {
 
 inline constexpr long kSysWritev = 146;
@@ -33,14 +35,8 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   return r3;
 }
 
-// The kernel's struct sigaction on ppc64: a restorer between the flags and
-// the mask.
-struct SigAction {
-  unsigned long handler;
-  unsigned long flags;
-  unsigned long restorer;
-  unsigned long mask;
-};
+// The kernel's struct sigaction on ppc64 has a restorer.
+using SigAction = RestorerSigAction;
 
 }  // namespace rt::internal::arch
 

@@ -5,6 +5,8 @@
 #ifndef RUNTIME_ARCH_S390X_HPP_
 #define RUNTIME_ARCH_S390X_HPP_
 
+#include "runtime/arch/restorer_sigaction.hpp"
+
 namespace rt::internal::arch {
 
 inline constexpr long kSysWritev = 146;
@@ -30,14 +32,8 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   return r2;
 }
 
-// The kernel's struct sigaction on s390x: a restorer between the flags and
-// the mask.
-struct SigAction {
-  unsigned long handler;
-  unsigned long flags;
-  unsigned long restorer;
-  unsigned long mask;
-};
+// The kernel's struct sigaction on s390x has a restorer.
+using SigAction = RestorerSigAction;
 
 }  // namespace rt::internal::arch
 

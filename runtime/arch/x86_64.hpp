@@ -5,6 +5,8 @@
 #ifndef RUNTIME_ARCH_X86_64_HPP_
 #define RUNTIME_ARCH_X86_64_HPP_
 
+#include "runtime/arch/restorer_sigaction.hpp"
+
 namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = 7;
@@ -27,14 +29,8 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   return result;
 }
 
-// The kernel's struct sigaction on x86-64: a restorer between the flags
-// and the mask.
-struct SigAction {
-  unsigned long handler;
-  unsigned long flags;
-  unsigned long restorer;
-  unsigned long mask;
-};
+// The kernel's struct sigaction on x86-64 has a restorer.
+using SigAction = RestorerSigAction;
 
 }  // namespace rt::internal::arch
 
