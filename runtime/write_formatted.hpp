@@ -38,9 +38,9 @@ concept Texts = std::conjunction_v<
 
 // The same, through `kernel`: the seam that tests replace.
 template <internal::Kernel K, typename... Operands>
-requires internal::Texts<Operands...> WriteResult
-WriteFormatted(K& kernel, const FormatString<sizeof...(Operands)>& format,
-               const Operands&... operands) {
+WriteResult WriteFormatted(
+    K& kernel, const FormatString<sizeof...(Operands)>& format,
+    const Operands&... operands) requires internal::Texts<Operands...> {
   constexpr std::size_t kPieces = 2 * sizeof...(Operands) + 1;
   static_assert(kPieces <= internal::abi::kIovMax,
                 "WriteFormatted takes at most 511 operands: with the literals "
@@ -59,9 +59,9 @@ WriteFormatted(K& kernel, const FormatString<sizeof...(Operands)>& format,
 }
 
 template <typename... Operands>
-requires internal::Texts<Operands...> WriteResult
-WriteFormatted(const FormatString<sizeof...(Operands)>& format,
-               const Operands&... operands) {
+WriteResult WriteFormatted(
+    const FormatString<sizeof...(Operands)>& format,
+    const Operands&... operands) requires internal::Texts<Operands...> {
   internal::SystemKernel kernel;
   return WriteFormatted(kernel, format, operands...);
 }

@@ -73,8 +73,8 @@ inline std::string_view TextOf(const Decimal& decimal) {
 
 // The same, through `kernel`: the seam that tests replace.
 template <internal::Kernel K, typename... Operands>
-requires internal::LineOperands<Operands...> WriteResult
-WriteLine(K& kernel, const Operands&... operands) {
+WriteResult WriteLine(K& kernel, const Operands&... operands) requires
+    internal::LineOperands<Operands...> {
   static_assert(sizeof...(Operands) > 0, "a line needs an operand");
   static_assert(
       2 * sizeof...(Operands) <= internal::abi::kIovMax,
@@ -102,8 +102,8 @@ WriteLine(K& kernel, const Operands&... operands) {
 }
 
 template <typename... Operands>
-requires internal::LineOperands<Operands...> WriteResult
-WriteLine(const Operands&... operands) {
+WriteResult WriteLine(
+    const Operands&... operands) requires internal::LineOperands<Operands...> {
   internal::SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }
