@@ -325,6 +325,20 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
+// The command as a failure names it: the program and its first arguments,
+// which name the program that an emulator or a tracer runs.
+std::string CommandLine(const std::string& program,
+                        const std::vector<std::string>& arguments) {
+  constexpr std::size_t kShown = 3;
+  std::string line = program;
+  for (std::size_t i = 0; i < arguments.size() && i < kShown; ++i) {
+    line += ' ';
+    line += arguments[i].substr(0, 80);
+  }
+  if (arguments.size() > kShown) line += " ...";
+  return line;
+}
+
 // Kills the processes it watches, and fails the test, if they have not all
 // ended within their time. Until Ended they are not reaped, so that no
 // other process can have taken one of their ids when it kills.
@@ -424,7 +438,8 @@ Outcome RunProgram(const std::string& program, const RunOptions& options) {
   output.program_end.Reset();
   errors.write.Reset();
   if (pid < 0) return outcome;
-  Deadline deadline({pid}, program, options.time_limit);
+  Deadline deadline({pid}, CommandLine(program, options.arguments),
+                    options.time_limit);
 
   if (options.output == Stdout::kFullNonBlockingPipe) {
     WaitUntilEachWaits({pid});
