@@ -13,7 +13,7 @@ namespace tests {
 inline constexpr Program kRuntimePrograms[] = {
     {"returns_3", RETURNS_3_PROGRAM, "main returns 3\n"},
     {"stack_alignment", STACK_ALIGNMENT_PROGRAM,
-     "16-byte aligned local modulo 16: 0\n"},
+     "stack-aligned local modulo the alignment: 0\n"},
 };
 
 }  // namespace tests

@@ -9,6 +9,8 @@
 
 namespace rt::internal::arch {
 
+inline constexpr unsigned long kStackAlignment = 16;
+
 // "memory" makes the buffers that the kernel reads or writes visible to
 // both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {

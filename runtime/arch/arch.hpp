@@ -11,6 +11,8 @@
 //                                   newer architectures share)
 //   kSigxfsz                        the signal that a write past the
 //                                   file-size limit raises
+//   kStackAlignment                 the stack's alignment at a call, as
+//                                   the compiler takes it to be
 //   SigAction                       the kernel's struct sigaction there,
 //                                   whose mask's size rt_sigaction is told
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly

@@ -19,6 +19,8 @@ inline constexpr long kSysPpoll = 5261;
 // 25 is SIGCONT here.
 inline constexpr int kSigxfsz = 31;
 
+inline constexpr unsigned long kStackAlignment = 16;
+
 // "memory" makes the buffers that the kernel reads or writes visible to
 // both sides. The number is moved into v0 right before `syscall`, where the
 // kernel expects to find it when it restarts an interrupted call.
