@@ -5,7 +5,9 @@
 // it is. The whole text leaves in one gathered write, which goes on after a
 // partial write, without copying the operands and without the heap. A
 // format takes at most 511 operands, so that its text fits one writev;
-// more do not compile.
+// more do not compile. The operation is inlined into its caller, so that a
+// string literal's length is counted when the program is compiled: a
+// program has no strlen to count it with when it runs.
 //
 //   const std::string_view title = "lolkek";
 //   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
@@ -38,7 +40,7 @@ concept Texts = std::conjunction_v<
 
 // The same, through `kernel`: the seam that tests replace.
 template <internal::Kernel K, typename... Operands>
-WriteResult WriteFormatted(
+[[gnu::always_inline]] inline WriteResult WriteFormatted(
     K& kernel, const FormatString<sizeof...(Operands)>& format,
     const Operands&... operands) requires internal::Texts<Operands...> {
   constexpr std::size_t kPieces = 2 * sizeof...(Operands) + 1;
@@ -59,7 +61,7 @@ WriteResult WriteFormatted(
 }
 
 template <typename... Operands>
-WriteResult WriteFormatted(
+[[gnu::always_inline]] inline WriteResult WriteFormatted(
     const FormatString<sizeof...(Operands)>& format,
     const Operands&... operands) requires internal::Texts<Operands...> {
   internal::SystemKernel kernel;

@@ -4,7 +4,9 @@
 // default form is its bytes; a signed integer's, its decimal digits. The
 // whole line leaves in one gathered write, which goes on after a partial
 // write. A line takes at most 512 operands, so that it fits one writev;
-// more do not compile.
+// more do not compile. The operation is inlined into its caller, so that a
+// string literal's length is counted when the program is compiled: a
+// program has no strlen to count it with when it runs.
 //
 //   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
 //   static_cast<void>(rt::WriteLine(':'));            // does not compile
@@ -73,8 +75,9 @@ inline std::string_view TextOf(const Decimal& decimal) {
 
 // The same, through `kernel`: the seam that tests replace.
 template <internal::Kernel K, typename... Operands>
-WriteResult WriteLine(K& kernel, const Operands&... operands) requires
-    internal::LineOperands<Operands...> {
+[[gnu::always_inline]] inline WriteResult WriteLine(
+    K& kernel,
+    const Operands&... operands) requires internal::LineOperands<Operands...> {
   static_assert(sizeof...(Operands) > 0, "a line needs an operand");
   static_assert(
       2 * sizeof...(Operands) <= internal::abi::kIovMax,
@@ -102,7 +105,7 @@ WriteResult WriteLine(K& kernel, const Operands&... operands) requires
 }
 
 template <typename... Operands>
-WriteResult WriteLine(
+[[gnu::always_inline]] inline WriteResult WriteLine(
     const Operands&... operands) requires internal::LineOperands<Operands...> {
   internal::SystemKernel kernel;
   return WriteLine(kernel, operands...);

@@ -6,22 +6,17 @@
 // word. It shows what an emulator that does not fault on a misaligned
 // stack, as hardware would, lets pass.
 #include <cstdint>
-#include <string_view>
 
 #include "runtime/arch/arch.hpp"
 #include "runtime/write_line.hpp"
 
 int main() {
-  // The label's length is known when the program is compiled, so no
-  // strlen is called (there is none); built from an array, the view holds
-  // no stored pointer, which would need a relocation that nothing applies.
-  static constexpr char kLabel[] = "stack-aligned local modulo the alignment:";
   constexpr auto kAlignment = rt::internal::arch::kStackAlignment;
   alignas(kAlignment) char local[kAlignment];
   auto address = reinterpret_cast<std::uintptr_t>(local);
   // Hides from the compiler that the remainder is 0 by construction.
   asm volatile("" : "+r"(address));
   static_cast<void>(
-      rt::WriteLine(std::string_view(kLabel, sizeof kLabel - 1),
+      rt::WriteLine("stack-aligned local modulo the alignment:",
                     static_cast<std::int64_t>(address % kAlignment)));
 }
