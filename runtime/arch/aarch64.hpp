@@ -11,8 +11,6 @@ namespace rt::internal::arch {
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long x8 asm("x8") = number;
   register long x0 asm("x0") = a;

@@ -3,7 +3,11 @@
 // by the compiler's predefined macros. Each architecture's header has the
 // same names in namespace rt::internal::arch:
 //
-//   Syscall4(number, a, b, c, d)    the system call instruction
+//   Syscall4(number, a, b, c, d)    the system call instruction, with
+//                                   -errno on failure and a "memory"
+//                                   clobber, so that the buffers that the
+//                                   kernel reads or writes are seen so by
+//                                   both sides
 //   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup
 //                                   its numbers in that architecture's table
 //                                   (kSysPoll is -1 where the table has none;

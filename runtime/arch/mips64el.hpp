@@ -21,8 +21,7 @@ inline constexpr int kSigxfsz = 31;
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides. The number is moved into v0 right before `syscall`, where the
+// The number is moved into v0 right before `syscall`, where the
 // kernel expects to find it when it restarts an interrupted call.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long v0 asm("$2");

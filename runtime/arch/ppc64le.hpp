@@ -21,8 +21,7 @@ inline constexpr int kSigxfsz = 25;
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides. `bns+` skips the negation unless the call failed.
+// `bns+` skips the negation unless the call failed.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long r0 asm("r0") = number;
   register long r3 asm("r3") = a;

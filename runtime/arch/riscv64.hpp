@@ -10,8 +10,6 @@ namespace rt::internal::arch {
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long a7 asm("a7") = number;
   register long a0 asm("a0") = a;

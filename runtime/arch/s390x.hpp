@@ -20,8 +20,6 @@ inline constexpr int kSigxfsz = 25;
 // The ABI promises no more than 8 bytes, though the entry gives 16.
 inline constexpr unsigned long kStackAlignment = 8;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long r1 asm("r1") = number;
   register long r2 asm("r2") = a;

@@ -19,8 +19,6 @@ inline constexpr int kSigxfsz = 25;
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-// "memory" makes the buffers that the kernel reads or writes visible to
-// both sides.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long r10 asm("r10") = d;
   long result;
