@@ -19,21 +19,54 @@
 namespace tests {
 namespace {
 
+// Reads a program of the class that the build targets (ELFCLASS32 or
+// ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
+// structures, each field widened, so that every test reads either class.
 class ElfTest : public testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     std::ifstream file(GetParam().path, std::ios::binary);
     image_.assign(std::istreambuf_iterator<char>(file), {});
-    ASSERT_GE(image_.size(), sizeof(Elf64_Ehdr));
-    std::memcpy(&header_, image_.data(), sizeof header_);
-    ASSERT_EQ(std::memcmp(header_.e_ident, ELFMAG, SELFMAG), 0);
-    ASSERT_EQ(header_.e_ident[EI_CLASS], ELFCLASS64);
-    ASSERT_EQ(header_.e_phentsize, sizeof(Elf64_Phdr));
-    ASSERT_LE(header_.e_phoff + header_.e_phnum * sizeof(Elf64_Phdr),
+    ASSERT_GE(image_.size(), std::size_t{EI_NIDENT});
+    ASSERT_EQ(std::memcmp(image_.data(), ELFMAG, SELFMAG), 0);
+    ASSERT_EQ(image_[EI_CLASS], TARGET_ELF_CLASS);
+    if (TARGET_ELF_CLASS == ELFCLASS64) {
+      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Dyn>();
+    } else {
+      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Dyn>();
+    }
+  }
+
+  template <typename Header, typename ProgramHeader, typename Dynamic>
+  void Parse() {
+    ASSERT_GE(image_.size(), sizeof(Header));
+    const auto header = Read<Header>(0);
+    type_ = header.e_type;
+    machine_ = header.e_machine;
+    ASSERT_EQ(header.e_phentsize, sizeof(ProgramHeader));
+    ASSERT_LE(header.e_phoff + header.e_phnum * sizeof(ProgramHeader),
               image_.size());
-    for (int i = 0; i < header_.e_phnum; ++i) {
-      segments_.push_back(
-          Read<Elf64_Phdr>(header_.e_phoff + i * sizeof(Elf64_Phdr)));
+    for (int i = 0; i < header.e_phnum; ++i) {
+      const auto segment =
+          Read<ProgramHeader>(header.e_phoff + i * sizeof(ProgramHeader));
+      segments_.push_back({.p_type = segment.p_type,
+                           .p_flags = segment.p_flags,
+                           .p_offset = segment.p_offset,
+                           .p_vaddr = segment.p_vaddr,
+                           .p_paddr = segment.p_paddr,
+                           .p_filesz = segment.p_filesz,
+                           .p_memsz = segment.p_memsz,
+                           .p_align = segment.p_align});
+    }
+    const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
+    if (dynamic == nullptr) return;
+    ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.size());
+    for (std::size_t at = 0; at + sizeof(Dynamic) <= dynamic->p_filesz;
+         at += sizeof(Dynamic)) {
+      const auto entry = Read<Dynamic>(dynamic->p_offset + at);
+      if (entry.d_tag == DT_NULL) break;
+      dynamic_.push_back(
+          {.d_tag = entry.d_tag, .d_un = {.d_val = entry.d_un.d_val}});
     }
   }
 
@@ -51,30 +84,19 @@ class ElfTest : public testing::TestWithParam<Program> {
     return nullptr;
   }
 
-  std::vector<Elf64_Dyn> DynamicEntries() const {
-    std::vector<Elf64_Dyn> entries;
-    const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
-    if (dynamic == nullptr) return entries;
-    for (std::size_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic->p_filesz;
-         at += sizeof(Elf64_Dyn)) {
-      const auto entry = Read<Elf64_Dyn>(dynamic->p_offset + at);
-      if (entry.d_tag == DT_NULL) break;
-      entries.push_back(entry);
-    }
-    return entries;
-  }
-
   std::vector<char> image_;
-  Elf64_Ehdr header_{};
+  Elf64_Half type_ = ET_NONE;
+  Elf64_Half machine_ = EM_NONE;
   std::vector<Elf64_Phdr> segments_;
+  std::vector<Elf64_Dyn> dynamic_;
 };
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
-  EXPECT_EQ(header_.e_type, ET_DYN);
-  EXPECT_EQ(header_.e_machine, TARGET_ELF_MACHINE);
+  EXPECT_EQ(type_, ET_DYN);
+  EXPECT_EQ(machine_, TARGET_ELF_MACHINE);
   EXPECT_EQ(Segment(PT_INTERP), nullptr);
   bool marked_pie = false;
-  for (const Elf64_Dyn& entry : DynamicEntries()) {
+  for (const Elf64_Dyn& entry : dynamic_) {
     if (entry.d_tag == DT_FLAGS_1)
       marked_pie = (entry.d_un.d_val & DF_1_PIE) != 0;
   }
@@ -116,7 +138,7 @@ TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
 // A table's tag alone says nothing: riscv64's linker writes an empty
 // DT_RELA. What matters is that no table has an entry.
 TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
-  for (const Elf64_Dyn& entry : DynamicEntries()) {
+  for (const Elf64_Dyn& entry : dynamic_) {
     switch (entry.d_tag) {
       case DT_NEEDED:
       case DT_TEXTREL:
@@ -142,7 +164,7 @@ TEST_P(ElfTest, HasNoGlobalGotEntry) {
   std::optional<Elf64_Xword> local_entries;
   std::optional<Elf64_Xword> first_global;
   std::optional<Elf64_Xword> symbols;
-  for (const Elf64_Dyn& entry : DynamicEntries()) {
+  for (const Elf64_Dyn& entry : dynamic_) {
     if (entry.d_tag == DT_MIPS_LOCAL_GOTNO) local_entries = entry.d_un.d_val;
     if (entry.d_tag == DT_MIPS_GOTSYM) first_global = entry.d_un.d_val;
     if (entry.d_tag == DT_MIPS_SYMTABNO) symbols = entry.d_un.d_val;
@@ -157,7 +179,7 @@ TEST_P(ElfTest, HasNoGlobalGotEntry) {
 // The start runs no static constructor or destructor; a program that has
 // one would be wrong without a word.
 TEST_P(ElfTest, HasNoStaticConstructorOrDestructor) {
-  for (const Elf64_Dyn& entry : DynamicEntries()) {
+  for (const Elf64_Dyn& entry : dynamic_) {
     switch (entry.d_tag) {
       case DT_INIT:
       case DT_INIT_ARRAY:

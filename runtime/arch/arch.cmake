@@ -3,13 +3,17 @@
 # architecture, from the file of its name beside this one, for the build,
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN
 # and RUNTIME_ARCH_LINK_OPTIONS. The target is the processor that the build
-# targets; a toolchain file sets it for a cross build.
+# targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
+# processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
+# each family has one file.
 file(GLOB supported RELATIVE ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
 list(TRANSFORM supported REPLACE "\\.cmake$" "")
 list(REMOVE_ITEM supported arch)
 string(JOIN ", " supported ${supported})
-set(arch_facts ${CMAKE_CURRENT_LIST_DIR}/${CMAKE_SYSTEM_PROCESSOR}.cmake)
+string(REGEX REPLACE "^i[3-6]86$" "i386" family ${CMAKE_SYSTEM_PROCESSOR})
+string(REGEX REPLACE "^arm.*" "arm" family ${family})
+set(arch_facts ${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
   message(FATAL_ERROR
     "The run time is written for Linux on ${supported}; this build targets "

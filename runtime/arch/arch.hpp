@@ -17,8 +17,9 @@
 //                                   file-size limit raises
 //   kStackAlignment                 the stack's alignment at a call, as
 //                                   the compiler takes it to be
-//   SigAction                       the kernel's struct sigaction there,
-//                                   whose mask's size rt_sigaction is told
+//   SigAction                       the struct sigaction that rt_sigaction
+//                                   reads there, whose mask's size
+//                                   (signal_set.hpp) it is told
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //
 // Nothing above this layer names a register, an instruction or a number of
@@ -38,9 +39,15 @@
 #include "runtime/arch/s390x.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABI64 && defined(__MIPSEL__)
 #include "runtime/arch/mips64el.hpp"
+#elif defined(__i386__)
+#include "runtime/arch/i386.hpp"
+#elif defined(__arm__) && defined(__ARM_EABI__) && defined(__ARMEL__)
+#include "runtime/arch/arm.hpp"
+#elif defined(__mips__) && _MIPS_SIM == _ABIO32 && defined(__MIPSEL__)
+#include "runtime/arch/mipsel.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
-#error "the run time supports Linux on the 64-bit CPUs of runtime/arch/ only"
+#error "the run time supports Linux on the CPUs of runtime/arch/ only"
 #endif
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

@@ -36,13 +36,10 @@ static_assert(abi::kEagain == EAGAIN);
 static_assert(abi::kPollOut == POLLOUT);
 static_assert(abi::kIovMax == UIO_MAXIOV);
 
-// Every architecture's header defines the kernel's struct sigaction for
-// rt_sigaction (x86-64 and s390x beside an older one for 32-bit code), so
-// the whole layout is compared: the size, which holds the mask's, and each
-// field's offset. A restorer is compared where either side has one, so that
-// one missing on either side fails.
-using KernelSigAction = struct sigaction;
-
+// The struct sigaction that rt_sigaction reads is compared whole: the
+// size, which holds the mask's, and each field's offset. A restorer is
+// compared where either side has one, so that one missing on either side
+// fails.
 template <typename T>
 concept HasRestorer = requires(T action) {
   action.restorer;
@@ -61,16 +58,47 @@ constexpr bool RestorersAgree() {
   }
 }
 
-static_assert(sizeof(arch::SigAction) == sizeof(KernelSigAction));
-static_assert(offsetof(arch::SigAction, handler) ==
-              offsetof(KernelSigAction, sa_handler));
-static_assert(offsetof(arch::SigAction, flags) ==
-              offsetof(KernelSigAction, sa_flags));
-static_assert(offsetof(arch::SigAction, mask) ==
-              offsetof(KernelSigAction, sa_mask));
-static_assert(sizeof(arch::SigAction::mask) ==
-              sizeof(KernelSigAction::sa_mask));
-static_assert(RestorersAgree<arch::SigAction, KernelSigAction>());
+template <typename Ours, typename Kernels>
+constexpr bool SigActionsAgree() {
+  return sizeof(Ours) == sizeof(Kernels) &&
+         offsetof(Ours, handler) == offsetof(Kernels, sa_handler) &&
+         offsetof(Ours, flags) == offsetof(Kernels, sa_flags) &&
+         offsetof(Ours, mask) == offsetof(Kernels, sa_mask) &&
+         sizeof(Ours::mask) == sizeof(Kernels::sa_mask) &&
+         RestorersAgree<Ours, Kernels>();
+}
+
+#if defined(__i386__) || defined(__arm__)
+// Here <asm/signal.h> declares only the older struct, of the sigaction
+// call: the handler, a mask of 32 signals, the flags and the restorer. It
+// is checked to be that one, so that a header that changes is seen. The
+// one that rt_sigaction reads is the kernel's own, which its headers for
+// user space do not declare: the handler, the flags and the restorer, a
+// word each, then the mask of 64 signals.
+struct OldSigAction {
+  unsigned long handler;
+  unsigned long mask;
+  unsigned long flags;
+  unsigned long restorer;
+};
+static_assert(SigActionsAgree<OldSigAction, struct sigaction>());
+static_assert(offsetof(arch::SigAction, handler) == 0);
+static_assert(offsetof(arch::SigAction, flags) == 4);
+static_assert(offsetof(arch::SigAction, restorer) == 8);
+static_assert(offsetof(arch::SigAction, mask) == 12);
+static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
+static_assert(sizeof(arch::SigAction) == 20);
+#else
+// Elsewhere the header's struct sigaction is the one that rt_sigaction
+// reads (x86-64 and s390x declare it beside an older one for 32-bit code).
+static_assert(SigActionsAgree<arch::SigAction, struct sigaction>());
+#endif
+
+// Where the header states the kernel's count of signals, the mask holds
+// as many.
+#if defined(_NSIG)
+static_assert(decltype(arch::SigAction::mask)::kSignals == _NSIG);
+#endif
 
 static_assert(sizeof(abi::IoVec) == sizeof(iovec));
 static_assert(offsetof(abi::IoVec, base) == offsetof(iovec, iov_base));
@@ -81,11 +109,21 @@ static_assert(offsetof(abi::PollFd, fd) == offsetof(pollfd, fd));
 static_assert(offsetof(abi::PollFd, events) == offsetof(pollfd, events));
 static_assert(offsetof(abi::PollFd, revents) == offsetof(pollfd, revents));
 
-static_assert(sizeof(abi::Timespec) == sizeof(__kernel_timespec));
+// ppoll takes two longs: __kernel_timespec on a 64-bit architecture, and
+// on a 32-bit one the older __kernel_old_timespec, whose seconds wrap in
+// 2038 (ppoll_time64 takes the other there). The run time calls ppoll only
+// where there is no poll, which every 32-bit architecture here has.
+#if __SIZEOF_LONG__ == 8
+using KernelTimespec = __kernel_timespec;
+#else
+using KernelTimespec = __kernel_old_timespec;
+static_assert(arch::kSysPoll >= 0);
+#endif
+static_assert(sizeof(abi::Timespec) == sizeof(KernelTimespec));
 static_assert(offsetof(abi::Timespec, seconds) ==
-              offsetof(__kernel_timespec, tv_sec));
+              offsetof(KernelTimespec, tv_sec));
 static_assert(offsetof(abi::Timespec, nanoseconds) ==
-              offsetof(__kernel_timespec, tv_nsec));
+              offsetof(KernelTimespec, tv_nsec));
 
 }  // namespace
 }  // namespace rt::internal

@@ -5,6 +5,7 @@
 #define RUNTIME_ARCH_RISCV64_HPP_
 
 #include "runtime/arch/generic_table.hpp"
+#include "runtime/arch/signal_set.hpp"
 
 namespace rt::internal::arch {
 
@@ -24,11 +25,11 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 }
 
 // The kernel's struct sigaction on riscv64 has no restorer: the handler,
-// the flags, the mask.
+// the flags, a mask of 64 signals.
 struct SigAction {
   unsigned long handler;
   unsigned long flags;
-  unsigned long mask;
+  SignalSet<64> mask;
 };
 
 }  // namespace rt::internal::arch

@@ -35,7 +35,9 @@ struct PollFd {
 
 inline constexpr short kPollOut = 0x4;
 
-// A time-out for ppoll; the kernel's `struct timespec`.
+// A time-out for ppoll, two longs as ppoll takes it: the kernel's
+// `struct __kernel_timespec` on a 64-bit architecture, its older
+// `__kernel_old_timespec` on a 32-bit one.
 struct Timespec {
   long seconds;
   long nanoseconds;

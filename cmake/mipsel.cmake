@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: MIT
+# The toolchain file for a cross build for mipsel Linux, the o32 ABI.
+set(CMAKE_SYSTEM_PROCESSOR mipsel)
+set(CROSS_TRIPLET mipsel-linux-gnu)
+set(CROSS_QEMU qemu-mipsel)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// 32-bit ARM, the EABI, as Debian's armhf (ARMv7-A, Thumb-2, hard float)
+// and armel (ARMv5TE, ARM state, soft float) build it: the system call
+// convention and the table are the same for both. `svc #0` takes the
+// number in r7 and the arguments in r0 to r6, and answers in r0. The
+// numbers are those of the arm table.
+#ifndef RUNTIME_ARCH_ARM_HPP_
+#define RUNTIME_ARCH_ARM_HPP_
+
+#include "runtime/arch/restorer_sigaction.hpp"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 168;
+inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysExitGroup = 248;
+inline constexpr long kSysPpoll = 336;
+
+inline constexpr int kSigxfsz = 25;
+
+// The procedure call standard promises 8 bytes at a call.
+inline constexpr unsigned long kStackAlignment = 8;
+
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long r7 asm("r7") = number;
+  register long r0 asm("r0") = a;
+  register long r1 asm("r1") = b;
+  register long r2 asm("r2") = c;
+  register long r3 asm("r3") = d;
+  asm volatile("svc #0"
+               : "+r"(r0)
+               : "r"(r7), "r"(r1), "r"(r2), "r"(r3)
+               : "memory");
+  return r0;
+}
+
+// rt_sigaction on arm reads the struct with a restorer (the kernel's
+// headers for user space declare only the older one of sigaction).
+using SigAction = RestorerSigAction;
+
+}  // namespace rt::internal::arch
+
+// The entry is in the instruction set that the rest of the program is
+// compiled for: Thumb-2 code needs its entry marked as Thumb, so that the
+// kernel starts it in that state, and its frame pointer is r7 where ARM
+// code's is r11.
+#if defined(__thumb__)
+#define RT_ARM_INSTRUCTION_SET "  .thumb\n  .thumb_func\n"
+#define RT_ARM_FRAME_POINTER "r7"
+#else
+#define RT_ARM_INSTRUCTION_SET "  .arm\n"
+#define RT_ARM_FRAME_POINTER "r11"
+#endif
+
+// The kernel enters with sp at argc; the procedure call standard wants it
+// 8-byte aligned, so that is made sure of rather than assumed, through r0,
+// as Thumb cannot clear sp's bits directly. A zero frame pointer marks the
+// outermost frame for debuggers; the link register needs no such care, as
+// `bl` sets it.
+// clang-format off
+#define RT_ARCH_START_ASM                 \
+  "  .syntax unified\n"                   \
+  "  .text\n"                             \
+  "  .globl _start\n"                     \
+  RT_ARM_INSTRUCTION_SET                  \
+  "  .type _start, %function\n"           \
+  "_start:\n"                             \
+  "  mov " RT_ARM_FRAME_POINTER ", #0\n"  \
+  "  mov r0, sp\n"                        \
+  "  bic r0, r0, #7\n"                    \
+  "  mov sp, r0\n"                        \
+  "  bl RuntimeStart\n"                   \
+  "  .size _start, . - _start\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_ARM_HPP_

@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# i386: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 3)  # EM_386
+set(RUNTIME_ARCH_DEBIAN i386)
+set(RUNTIME_ARCH_LINK_OPTIONS)

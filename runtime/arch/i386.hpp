@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// i386. `int $0x80` takes the number in eax and the arguments in ebx, ecx,
+// edx, esi, edi and ebp, answers in eax, and clobbers nothing else. The
+// numbers are those of the i386 table.
+#ifndef RUNTIME_ARCH_I386_HPP_
+#define RUNTIME_ARCH_I386_HPP_
+
+#include "runtime/arch/restorer_sigaction.hpp"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 168;
+inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysExitGroup = 252;
+inline constexpr long kSysPpoll = 309;
+
+inline constexpr int kSigxfsz = 25;
+
+// The i386 psABI as GCC and clang use it: 16 bytes at a call.
+inline constexpr unsigned long kStackAlignment = 16;
+
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  long result;
+  asm volatile("int $0x80"
+               : "=a"(result)
+               : "a"(number), "b"(a), "c"(b), "d"(c), "S"(d)
+               : "memory");
+  return result;
+}
+
+// rt_sigaction on i386 reads the struct with a restorer (the kernel's
+// headers for user space declare only the older one of sigaction).
+using SigAction = RestorerSigAction;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with esp at argc; the call needs a 16-byte alignment,
+// so it is made sure of rather than assumed. A zero ebp marks the outermost
+// frame for debuggers.
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, @function\n" \
+  "_start:\n"                   \
+  "  xor %ebp, %ebp\n"          \
+  "  and $-16, %esp\n"          \
+  "  call RuntimeStart\n"       \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_I386_HPP_

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// What MIPS's two ABIs here, n64 (mips64el) and o32 (mipsel), share: the
+// system call convention, SIGXFSZ, the struct sigaction, and the entry
+// with its GOT fix-up. The including header gives its table's numbers and
+// the ABI's word-size facts as RT_MIPS_* strings:
+//
+//   RT_MIPS_LOAD, RT_MIPS_STORE   a word's load and store
+//   RT_MIPS_ADDU, RT_MIPS_ADDIU, RT_MIPS_SUBU, RT_MIPS_SLL, RT_MIPS_LA
+//                                 word-sized arithmetic and address load
+//   RT_MIPS_WORD, RT_MIPS_WORD_SHIFT
+//                                 a word's size in bytes, and its log2
+//   RT_MIPS_GP_SETUP              sets gp from ra, at label 1
+//   RT_MIPS_ARGUMENT_AREA         what a caller reserves below sp for its
+//                                 callee's arguments, as an instruction,
+//                                 or nothing
+//
+// `syscall` takes the number in v0 ($2) and the arguments in a0 to a3 ($4
+// to $7), and answers in v0; it reports a failure by setting a3 to
+// non-zero, with a positive errno in v0, which Syscall4 turns into -errno
+// as every other architecture answers. It clobbers $1, $3, $8 to $15,
+// $24, $25, hi and lo.
+#ifndef RUNTIME_ARCH_MIPS_HPP_
+#define RUNTIME_ARCH_MIPS_HPP_
+
+#include "runtime/arch/signal_set.hpp"
+
+namespace rt::internal::arch {
+
+// 25 is SIGCONT here.
+inline constexpr int kSigxfsz = 31;
+
+// The number is moved into v0 right before `syscall`, where the kernel
+// expects to find it when it restarts an interrupted call; `move` is the
+// ABI's word-sized one.
+inline long Syscall4(long number, long a, long b, long c, long d) {
+  register long v0 asm("$2");
+  register long a0 asm("$4") = a;
+  register long a1 asm("$5") = b;
+  register long a2 asm("$6") = c;
+  register long a3 asm("$7") = d;
+  asm volatile("move $2, %2\n\tsyscall"
+               : "=&r"(v0), "+r"(a3)
+               : "r"(number), "r"(a0), "r"(a1), "r"(a2)
+               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
+                 "$14", "$15", "$24", "$25", "hi", "lo");
+  return a3 != 0 ? -v0 : v0;
+}
+
+// The kernel's struct sigaction on MIPS: the flags first, as an unsigned
+// int (padded to the handler's alignment), then the handler and a mask of
+// 128 signals; no restorer.
+struct SigAction {
+  unsigned int flags;
+  unsigned long handler;
+  SignalSet<128> mask;
+};
+
+}  // namespace rt::internal::arch
+
+// A static-pie on MIPS has no relocation records, but the local entries of
+// its GOT, through which all code reaches its data and functions, hold the
+// addresses of the link; at a randomized load address every one is wrong.
+// So before any C++ runs, the entry adds the load bias to each of them,
+// got[2] up to DT_MIPS_LOCAL_GOTNO (got[0] and got[1] are the dynamic
+// loader's, and there are no global entries). The dynamic table is read
+// up to that tag with no end check: the linker always writes it there,
+// and the ELF test holds both.
+//
+// t9 and ra are 0 at entry, so the entry's address comes from `bal`, and
+// gp from it. The bias is that address less the one that the unrelocated
+// GOT holds for it. RuntimeStart derives its own gp from t9, so t9 is its
+// address, computed from the entry's. The kernel enters with sp at argc;
+// both ABIs want it aligned (16 bytes is n64's and more than o32's 8), so
+// that is made sure of. A zero frame pointer marks the outermost frame for
+// debuggers. Written under noreorder, each branch's delay slot does the
+// next useful step.
+// clang-format off
+#define RT_ARCH_START_ASM                                                     \
+  "  .text\n"                                                                 \
+  "  .globl _start\n"                                                         \
+  "  .type _start, @function\n"                                               \
+  "_start:\n"                                                                 \
+  "  .set push\n"                                                             \
+  "  .set noreorder\n"                                                        \
+  "  bal 1f\n"                                                                \
+  "  move $fp, $zero\n"                                                       \
+  "1:\n"                                                                      \
+  "  " RT_MIPS_GP_SETUP "\n"                                                  \
+  "  " RT_MIPS_LA " $t0, 1b\n"                                                \
+  "  " RT_MIPS_SUBU " $t0, $ra, $t0  # the bias\n"                            \
+  "  " RT_MIPS_LA " $t1, _DYNAMIC\n"                                          \
+  "  " RT_MIPS_ADDU " $t1, $t1, $t0\n"                                        \
+  "  li $t2, 0x7000000a  # the tag\n"                                         \
+  "2:\n"                                                                      \
+  "  " RT_MIPS_LOAD " $t3, 0($t1)\n"                                          \
+  "  bne $t3, $t2, 2b\n"                                                      \
+  "  " RT_MIPS_ADDIU " $t1, $t1, 2 * " RT_MIPS_WORD "\n"                      \
+  "  " RT_MIPS_LOAD " $t3, -" RT_MIPS_WORD "($t1)  # the count\n"             \
+  "  " RT_MIPS_ADDIU " $t1, $gp, -0x7ff0 + 2 * " RT_MIPS_WORD "  # got[2]\n"  \
+  "  " RT_MIPS_SLL " $t3, $t3, " RT_MIPS_WORD_SHIFT "\n"                      \
+  "  " RT_MIPS_ADDU " $t3, $t3, $gp\n"                                        \
+  "  " RT_MIPS_ADDIU " $t3, $t3, -0x7ff0  # the end\n"                        \
+  "  beq $t1, $t3, 4f\n"                                                      \
+  "  nop\n"                                                                   \
+  "3:\n"                                                                      \
+  "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                          \
+  "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                          \
+  "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                        \
+  "  bne $t1, $t3, 3b\n"                                                      \
+  "  " RT_MIPS_STORE " $t2, -" RT_MIPS_WORD "($t1)\n"                         \
+  "4:\n"                                                                      \
+  "  " RT_MIPS_ADDIU " $t9, $ra, RuntimeStart - 1b\n"                         \
+  "  li $t0, -16\n"                                                           \
+  RT_MIPS_ARGUMENT_AREA                                                       \
+  "  jalr $t9\n"                                                              \
+  "  and $sp, $sp, $t0\n"                                                     \
+  "  .set pop\n"                                                              \
+  "  .size _start, . - _start\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_MIPS_HPP_

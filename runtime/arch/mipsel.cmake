@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: MIT
+# mipsel, the o32 ABI: what the build, its tests and its packages know of
+# the target.
+set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
+set(RUNTIME_ARCH_DEBIAN mipsel)
+# ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
+# interpreter unless told not to.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)

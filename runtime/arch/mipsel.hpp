@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// mipsel, the o32 ABI, on what both MIPS ABIs share (mips.hpp): 4-byte
+// words, and the numbers of the o32 table, which starts at 4000.
+#ifndef RUNTIME_ARCH_MIPSEL_HPP_
+#define RUNTIME_ARCH_MIPSEL_HPP_
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWritev = 4146;
+inline constexpr long kSysPoll = 4188;
+inline constexpr long kSysRtSigaction = 4194;
+inline constexpr long kSysExitGroup = 4246;
+inline constexpr long kSysPpoll = 4302;
+
+// o32 promises 8 bytes at a call.
+inline constexpr unsigned long kStackAlignment = 8;
+
+}  // namespace rt::internal::arch
+
+#define RT_MIPS_LOAD "lw"
+#define RT_MIPS_STORE "sw"
+#define RT_MIPS_ADDU "addu"
+#define RT_MIPS_ADDIU "addiu"
+#define RT_MIPS_SUBU "subu"
+#define RT_MIPS_SLL "sll"
+#define RT_MIPS_LA "la"
+#define RT_MIPS_WORD "4"
+#define RT_MIPS_WORD_SHIFT "2"
+// o32's form: gp from the address in ra, which .cpload takes to be where
+// it stands, as it does at label 1.
+#define RT_MIPS_GP_SETUP ".cpload $ra"
+// An o32 caller leaves 16 bytes below sp, where its callee may store its
+// four argument registers.
+#define RT_MIPS_ARGUMENT_AREA "  addiu $sp, $sp, -16\n"
+
+#include "runtime/arch/mips.hpp"
+
+#endif  // RUNTIME_ARCH_MIPSEL_HPP_
