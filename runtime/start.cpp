@@ -15,8 +15,10 @@
 #include "runtime/internal/syscall.hpp"
 
 // The program's main, under a name that C++ lets us call: ISO C++ forbids
-// calling main itself.
-extern "C" int ProgramMain() asm("main");
+// calling main itself. Hidden, as it is in the same program: otherwise
+// i386's code would call it as if through a library's PLT, setting up the
+// GOT pointer for it first, 6 instructions of switch's 124 there.
+extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 
 // A write past the file-size limit raises SIGXFSZ, whose default ends the
 // process; ignored, the write fails with EFBIG instead and the write loop
