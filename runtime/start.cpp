@@ -2,16 +2,18 @@
 // Process start and end. The kernel jumps to _start (the architecture's
 // entry, in runtime/arch/) with the stack holding argc, argv, the
 // environment and the auxiliary vector; the programs read none of them.
-// _start calls RuntimeStart, which calls main and, when main returns, ends
-// the process with exit status 0 whatever main returned: a program's
-// outcome never depends on what became of its output.
+// _start calls RuntimeStart, which applies the relative relocations that
+// an unoptimised build may have (none in a shipped one), calls main and,
+// when main returns, ends the process with exit status 0 whatever main
+// returned: a program's outcome never depends on what became of its output.
 //
 // Nothing else runs: no static constructor or destructor, no atexit
-// handler, no relocation. A program must need none of them; a global with
+// handler, no other relocation. A program must need none of them; a global with
 // a dynamic initializer would link and never be initialized, so the ELF
 // test fails any program that carries one.
 #include "runtime/arch/arch.hpp"
 #include "runtime/internal/linux_abi.hpp"
+#include "runtime/internal/relocate.hpp"
 #include "runtime/internal/syscall.hpp"
 
 // The program's main, under a name that C++ lets us call: ISO C++ forbids
@@ -29,6 +31,7 @@ extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 // reader has gone, as it does any command.
 extern "C" [[noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
+  rt::internal::ApplyRelativeRelocations();
   static_cast<void>(sys::IgnoreSignal(rt::internal::arch::kSigxfsz));
   static_cast<void>(ProgramMain());
   sys::ExitGroup(0);

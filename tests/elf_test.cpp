@@ -9,15 +9,19 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/internal/relocate.hpp"
 #include "tests/programs.hpp"
 #include "tests/runtime_programs.hpp"
 
 namespace tests {
 namespace {
+
+constexpr bool kShippedBuild = SHIPPED_BUILD;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
@@ -31,13 +35,14 @@ class ElfTest : public testing::TestWithParam<Program> {
     ASSERT_EQ(std::memcmp(image_.data(), ELFMAG, SELFMAG), 0);
     ASSERT_EQ(image_[EI_CLASS], TARGET_ELF_CLASS);
     if (TARGET_ELF_CLASS == ELFCLASS64) {
-      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Dyn>();
+      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Dyn, Elf64_Rel, Elf64_Rela>();
     } else {
-      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Dyn>();
+      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Dyn, Elf32_Rel, Elf32_Rela>();
     }
   }
 
-  template <typename Header, typename ProgramHeader, typename Dynamic>
+  template <typename Header, typename ProgramHeader, typename Dynamic,
+            typename Rel, typename Rela>
   void Parse() {
     ASSERT_GE(image_.size(), sizeof(Header));
     const auto header = Read<Header>(0);
@@ -68,6 +73,43 @@ class ElfTest : public testing::TestWithParam<Program> {
       dynamic_.push_back(
           {.d_tag = entry.d_tag, .d_un = {.d_val = entry.d_un.d_val}});
     }
+    std::map<Elf64_Sxword, Elf64_Xword> values;
+    for (const Elf64_Dyn& entry : dynamic_) {
+      values[entry.d_tag] = entry.d_un.d_val;
+    }
+    ReadRelocations<Rela>(values, DT_RELA, DT_RELASZ);
+    ReadRelocations<Rel>(values, DT_REL, DT_RELSZ);
+    if (values[DT_PLTREL] == DT_RELA) {
+      ReadRelocations<Rela>(values, DT_JMPREL, DT_PLTRELSZ);
+    } else {
+      ReadRelocations<Rel>(values, DT_JMPREL, DT_PLTRELSZ);
+    }
+  }
+
+  // The info word of each record of the table at the address that `table`
+  // tags, `size` bytes long.
+  template <typename Record>
+  void ReadRelocations(std::map<Elf64_Sxword, Elf64_Xword>& values,
+                       Elf64_Sxword table, Elf64_Sxword size) {
+    if (values[size] == 0) return;
+    const std::optional<Elf64_Off> offset = OffsetOf(values[table]);
+    ASSERT_TRUE(offset.has_value()) << "table with tag " << table;
+    ASSERT_LE(*offset + values[size], image_.size());
+    for (Elf64_Xword at = 0; at + sizeof(Record) <= values[size];
+         at += sizeof(Record)) {
+      relocation_infos_.push_back(Read<Record>(*offset + at).r_info);
+    }
+  }
+
+  // Where in the file the loaded address `address` comes from.
+  std::optional<Elf64_Off> OffsetOf(Elf64_Addr address) const {
+    for (const Elf64_Phdr& segment : segments_) {
+      if (segment.p_type == PT_LOAD && address >= segment.p_vaddr &&
+          address < segment.p_vaddr + segment.p_filesz) {
+        return address - segment.p_vaddr + segment.p_offset;
+      }
+    }
+    return std::nullopt;
   }
 
   template <typename T>
@@ -89,6 +131,7 @@ class ElfTest : public testing::TestWithParam<Program> {
   Elf64_Half machine_ = EM_NONE;
   std::vector<Elf64_Phdr> segments_;
   std::vector<Elf64_Dyn> dynamic_;
+  std::vector<Elf64_Xword> relocation_infos_;
 };
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
@@ -112,18 +155,25 @@ TEST_P(ElfTest, HasANonExecutableStack) {
 // What the link options promise: the code and its constants in one
 // segment, the little that is writable in another, and nothing else to map
 // (no RELRO segment, whose page alignment alone would double the size).
-// What the kernel maps fits in one page; debug information and symbols,
-// which it does not map, are not counted.
-TEST_P(ElfTest, LoadsOneCodeAndOneDataSegmentAndFitsInAPage) {
+TEST_P(ElfTest, LoadsOneCodeAndOneDataSegment) {
   std::vector<Elf64_Word> loads;
-  Elf64_Off mapped_end = 0;
   for (const Elf64_Phdr& segment : segments_) {
-    if (segment.p_type != PT_LOAD) continue;
-    loads.push_back(segment.p_flags);
-    mapped_end = std::max(mapped_end, segment.p_offset + segment.p_filesz);
+    if (segment.p_type == PT_LOAD) loads.push_back(segment.p_flags);
   }
   EXPECT_EQ(loads, (std::vector<Elf64_Word>{PF_R | PF_X, PF_R | PF_W}));
   EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
+}
+
+// What the kernel maps of a shipped (Release) build fits in one page; debug
+// information and symbols, which it does not map, are not counted. An
+// unoptimised build's code is larger, and no page is promised for it.
+TEST_P(ElfTest, MapsOnePageAsShipped) {
+  if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
+  Elf64_Off mapped_end = 0;
+  for (const Elf64_Phdr& segment : segments_) {
+    if (segment.p_type != PT_LOAD) continue;
+    mapped_end = std::max(mapped_end, segment.p_offset + segment.p_filesz);
+  }
   EXPECT_LE(mapped_end, 4096U);
 }
 
@@ -135,24 +185,29 @@ TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
   }
 }
 
-// A table's tag alone says nothing: riscv64's linker writes an empty
-// DT_RELA. What matters is that no table has an entry.
-TEST_P(ElfTest, NeedsNoLibraryAndNoRelocation) {
+TEST_P(ElfTest, NeedsNoLibrary) {
   for (const Elf64_Dyn& entry : dynamic_) {
-    switch (entry.d_tag) {
-      case DT_NEEDED:
-      case DT_TEXTREL:
-        ADD_FAILURE() << "dynamic entry with tag " << entry.d_tag;
-        break;
-      case DT_RELASZ:
-      case DT_RELSZ:
-      case DT_RELRSZ:
-      case DT_PLTRELSZ:
-        EXPECT_EQ(entry.d_un.d_val, 0U) << "tag " << entry.d_tag;
-        break;
-      default:
-        break;
-    }
+    EXPECT_NE(entry.d_tag, DT_NEEDED);
+    EXPECT_NE(entry.d_tag, DT_TEXTREL);
+  }
+}
+
+// A table's tag alone says nothing: riscv64's linker writes an empty
+// DT_RELA. What matters is each record: a shipped program has none; any
+// other may have those that the start applies and those that do nothing
+// (R_*_NONE, an info word of 0, which mipsel's linker leaves behind).
+TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
+  if (kShippedBuild) {
+    EXPECT_EQ(relocation_infos_.size(), 0U);
+  }
+  for (const Elf64_Xword info : relocation_infos_) {
+    if (info == 0) continue;
+    const Elf64_Xword type = TARGET_ELF_CLASS == ELFCLASS64
+                                 ? ELF64_R_TYPE(info)
+                                 : ELF32_R_TYPE(info);
+    EXPECT_TRUE(rt::internal::kStartRelocates &&
+                type == rt::internal::arch::kRelativeRelocation)
+        << "a relocation of type " << type << " that the start does not apply";
   }
 }
 

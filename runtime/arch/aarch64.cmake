@@ -3,3 +3,5 @@
 set(RUNTIME_ARCH_ELF_MACHINE 183)  # EM_AARCH64
 set(RUNTIME_ARCH_DEBIAN arm64)
 set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -5,6 +5,7 @@
 #define RUNTIME_ARCH_AARCH64_HPP_
 
 #include "runtime/arch/generic_table.hpp"
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -26,6 +27,11 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 
 // The kernel's struct sigaction on aarch64 has a restorer.
 using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation =
+    1027;  // R_AARCH64_RELATIVE
+using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The build's half of the architecture layer: the facts of the target's
 # architecture, from the file of its name beside this one, for the build,
-# its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN
-# and RUNTIME_ARCH_LINK_OPTIONS. The target is the processor that the build
+# its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
+# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_RELOCATIONS (the dynamic
+# relocation table's section) and, where the run time's code needs any,
+# RUNTIME_ARCH_COMPILE_OPTIONS. The target is the processor that the build
 # targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
 # processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
 # each family has one file.
@@ -19,4 +21,5 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
     "The run time is written for Linux on ${supported}; this build targets "
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
+set(RUNTIME_ARCH_COMPILE_OPTIONS)
 include(${arch_facts})

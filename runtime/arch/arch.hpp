@@ -20,6 +20,9 @@
 //   SigAction                       the struct sigaction that rt_sigaction
 //                                   reads there, whose mask's size
 //                                   (signal_set.hpp) it is told
+//   kRelativeRelocation, Relocation the type of a relative relocation and the
+//                                   form of its record (relocation.hpp);
+//                                   0 where none is applied at start
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //
 // Nothing above this layer names a register, an instruction or a number of

@@ -16,5 +16,11 @@ if(RUNTIME_ARCH_ARM_HARD_FLOAT)
 else()
   set(RUNTIME_ARCH_DEBIAN armel)
 endif()
+# Thumb's frame pointer is r7, where the system call takes its number:
+# without one, g++ leaves r7 to the system call's asm at every level, where
+# at -O0 it refuses ("r7 cannot be used in 'asm' here").
+set(RUNTIME_ARCH_COMPILE_OPTIONS -fomit-frame-pointer)
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

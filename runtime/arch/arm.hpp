@@ -7,6 +7,7 @@
 #ifndef RUNTIME_ARCH_ARM_HPP_
 #define RUNTIME_ARCH_ARM_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -39,6 +40,10 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 // headers for user space declare only the older one of sigaction).
 using SigAction = RestorerSigAction;
 
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 23;  // R_ARM_RELATIVE
+using Relocation = RelocationInPlace;
+
 }  // namespace rt::internal::arch
 
 // The entry is in the instruction set that the rest of the program is
@@ -58,20 +63,37 @@ using SigAction = RestorerSigAction;
 // as Thumb cannot clear sp's bits directly. A zero frame pointer marks the
 // outermost frame for debuggers; the link register needs no such care, as
 // `bl` sets it.
+//
+// After it come the EABI's handlers of a division by zero, which libgcc's
+// 64-bit division (that of an unoptimised build) names: libgcc's own call
+// the C library's raise(). The programs divide by constants only, so these
+// never run; each returns 0 as the quotient, as the EABI lets it.
 // clang-format off
-#define RT_ARCH_START_ASM                 \
-  "  .syntax unified\n"                   \
-  "  .text\n"                             \
-  "  .globl _start\n"                     \
-  RT_ARM_INSTRUCTION_SET                  \
-  "  .type _start, %function\n"           \
-  "_start:\n"                             \
-  "  mov " RT_ARM_FRAME_POINTER ", #0\n"  \
-  "  mov r0, sp\n"                        \
-  "  bic r0, r0, #7\n"                    \
-  "  mov sp, r0\n"                        \
-  "  bl RuntimeStart\n"                   \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM                       \
+  "  .syntax unified\n"                         \
+  "  .text\n"                                   \
+  "  .globl _start\n"                           \
+  RT_ARM_INSTRUCTION_SET                        \
+  "  .type _start, %function\n"                 \
+  "_start:\n"                                   \
+  "  mov " RT_ARM_FRAME_POINTER ", #0\n"        \
+  "  mov r0, sp\n"                              \
+  "  bic r0, r0, #7\n"                          \
+  "  mov sp, r0\n"                              \
+  "  bl RuntimeStart\n"                         \
+  "  .size _start, . - _start\n"                \
+  "  .globl __aeabi_idiv0\n"                    \
+  "  .globl __aeabi_ldiv0\n"                    \
+  RT_ARM_INSTRUCTION_SET                        \
+  "  .type __aeabi_idiv0, %function\n"          \
+  "  .type __aeabi_ldiv0, %function\n"          \
+  "__aeabi_idiv0:\n"                            \
+  "__aeabi_ldiv0:\n"                            \
+  "  mov r0, #0\n"                              \
+  "  mov r1, #0\n"                              \
+  "  bx lr\n"                                   \
+  "  .size __aeabi_idiv0, . - __aeabi_idiv0\n"  \
+  "  .size __aeabi_ldiv0, . - __aeabi_ldiv0\n"
 // clang-format on
 
 #endif  // RUNTIME_ARCH_ARM_HPP_

@@ -3,3 +3,5 @@
 set(RUNTIME_ARCH_ELF_MACHINE 3)  # EM_386
 set(RUNTIME_ARCH_DEBIAN i386)
 set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

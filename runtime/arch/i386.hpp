@@ -5,6 +5,7 @@
 #ifndef RUNTIME_ARCH_I386_HPP_
 #define RUNTIME_ARCH_I386_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -32,6 +33,10 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 // rt_sigaction on i386 reads the struct with a restorer (the kernel's
 // headers for user space declare only the older one of sigaction).
 using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 8;  // R_386_RELATIVE
+using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
 

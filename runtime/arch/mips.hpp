@@ -22,6 +22,7 @@
 #ifndef RUNTIME_ARCH_MIPS_HPP_
 #define RUNTIME_ARCH_MIPS_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/signal_set.hpp"
 
 namespace rt::internal::arch {
@@ -54,6 +55,11 @@ struct SigAction {
   unsigned long handler;
   SignalSet<128> mask;
 };
+
+// No relocation is applied at start: a static-pie on MIPS reaches all its
+// data through the GOT, which the entry moves (below), and has no other.
+inline constexpr unsigned long kRelativeRelocation = 0;  // R_MIPS_NONE
+using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
 

@@ -6,3 +6,5 @@ set(RUNTIME_ARCH_DEBIAN mipsel)
 # ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
 # interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

@@ -7,6 +7,7 @@
 #ifndef RUNTIME_ARCH_PPC64LE_HPP_
 #define RUNTIME_ARCH_PPC64LE_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -38,6 +39,10 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 
 // The kernel's struct sigaction on ppc64 has a restorer.
 using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 22;  // R_PPC64_RELATIVE
+using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 

@@ -4,3 +4,5 @@ set(RUNTIME_ARCH_ELF_MACHINE 243)  # EM_RISCV
 set(RUNTIME_ARCH_DEBIAN riscv64)
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

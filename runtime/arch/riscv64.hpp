@@ -5,6 +5,7 @@
 #define RUNTIME_ARCH_RISCV64_HPP_
 
 #include "runtime/arch/generic_table.hpp"
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/signal_set.hpp"
 
 namespace rt::internal::arch {
@@ -31,6 +32,10 @@ struct SigAction {
   unsigned long flags;
   SignalSet<64> mask;
 };
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 3;  // R_RISCV_RELATIVE
+using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 

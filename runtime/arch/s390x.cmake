@@ -3,3 +3,5 @@
 set(RUNTIME_ARCH_ELF_MACHINE 22)  # EM_S390
 set(RUNTIME_ARCH_DEBIAN s390x)
 set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -5,6 +5,7 @@
 #ifndef RUNTIME_ARCH_S390X_HPP_
 #define RUNTIME_ARCH_S390X_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -35,6 +36,10 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 
 // The kernel's struct sigaction on s390x has a restorer.
 using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 12;  // R_390_RELATIVE
+using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 

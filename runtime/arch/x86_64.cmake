@@ -3,3 +3,5 @@
 set(RUNTIME_ARCH_ELF_MACHINE 62)  # EM_X86_64
 set(RUNTIME_ARCH_DEBIAN amd64)
 set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -5,6 +5,7 @@
 #ifndef RUNTIME_ARCH_X86_64_HPP_
 #define RUNTIME_ARCH_X86_64_HPP_
 
+#include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
 namespace rt::internal::arch {
@@ -31,6 +32,10 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
 
 // The kernel's struct sigaction on x86-64 has a restorer.
 using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 8;  // R_X86_64_RELATIVE
+using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 

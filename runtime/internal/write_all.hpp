@@ -37,6 +37,14 @@ inline abi::IoVec PieceOf(std::string_view text) {
   return {text.data(), text.size()};
 }
 
+// A literal's piece, its length known when the program is compiled: through
+// a string_view, an unoptimised build would count it with strlen, which a
+// program on this run time does not have.
+template <std::size_t kSize>
+abi::IoVec PieceOf(const char (&literal)[kSize]) {
+  return {literal, kSize - 1};
+}
+
 // The pieces to hand to the kernel: the non-empty ones, moved to the front
 // in order, so that the kernel is never handed a piece with nothing in it.
 struct Gathered {

@@ -6,9 +6,12 @@
 // word. It shows what an emulator that does not fault on a misaligned
 // stack, as hardware would, lets pass.
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/arch/arch.hpp"
 #include "runtime/write_line.hpp"
+
+using std::string_view_literals::operator""sv;
 
 int main() {
   constexpr auto kAlignment = rt::internal::arch::kStackAlignment;
@@ -17,6 +20,6 @@ int main() {
   // Hides from the compiler that the remainder is 0 by construction.
   asm volatile("" : "+r"(address));
   static_cast<void>(
-      rt::WriteLine("stack-aligned local modulo the alignment:",
+      rt::WriteLine("stack-aligned local modulo the alignment:"sv,
                     static_cast<std::int64_t>(address % kAlignment)));
 }

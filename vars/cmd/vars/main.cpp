@@ -4,7 +4,11 @@
 
 #include "runtime/write_formatted.hpp"
 
+// A string_view literal carries its length, which a plain literal's
+// conversion would count with strlen in an unoptimised build.
+using std::string_view_literals::operator""sv;
+
 int main() {
-  const std::string_view title = "lolkek";
+  const std::string_view title = "lolkek"sv;
   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
 }

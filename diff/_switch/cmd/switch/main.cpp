@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: MIT
 // switch: greets one fixed name on standard output.
+#include <string_view>
+
 #include "internal/switchpkg/switch.hpp"
 
-int main() { switchpkg::Say("Zemb"); }
+// A string_view literal carries its length, which a plain literal's
+// conversion would count with strlen in an unoptimised build.
+using std::string_view_literals::operator""sv;
+
+int main() { switchpkg::Say("Zemb"sv); }

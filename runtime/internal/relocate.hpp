@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The start's one relocation step, in an unoptimised build only. There,
+// g++ at -O0 on aarch64, riscv64, ppc64le and s390x copies a constant that
+// holds addresses (a format's pieces, a string_view literal) from a table
+// in the data, each word of which needs the load bias added: so the start
+// adds it to each word that a relative relocation names, before any is
+// read. The table's bounds come from the link (relocations.ld). An
+// optimised build forms every address from the program counter and has no
+// relocation records, which the ELF test holds for every optimised build
+// on every architecture; it carries no relocation step, which would cost
+// 4 to 9 instructions even with nothing to do (ppc64le's switch: 121).
+#ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
+#define RUNTIME_INTERNAL_RELOCATE_HPP_
+
+#include "runtime/arch/arch.hpp"
+
+extern "C" {
+// The ELF header, where the program is loaded: the load bias, as a
+// static-pie is linked at 0.
+[[gnu::visibility("hidden")]] extern const char __ehdr_start[];
+// The relocation table's bounds, from the linker script.
+[[gnu::visibility("hidden")]] extern const rt::internal::arch::Relocation
+    RuntimeRelocations[];
+[[gnu::visibility("hidden")]] extern const rt::internal::arch::Relocation
+    RuntimeRelocationsEnd[];
+}
+
+namespace rt::internal {
+
+#if defined(__OPTIMIZE__)
+inline constexpr bool kStartRelocates = false;
+#else
+inline constexpr bool kStartRelocates = arch::kRelativeRelocation != 0;
+#endif
+
+// Applies every relative relocation, and no other: the ELF test holds that
+// a program has no other kind but none at all (R_*_NONE).
+inline void ApplyRelativeRelocations() {
+  if constexpr (kStartRelocates) {
+    const auto base = reinterpret_cast<unsigned long>(__ehdr_start);
+    for (const arch::Relocation* relocation = RuntimeRelocations;
+         relocation != RuntimeRelocationsEnd; ++relocation) {
+      if (arch::TypeOf(relocation->info) != arch::kRelativeRelocation) {
+        continue;
+      }
+      auto* place = reinterpret_cast<unsigned long*>(base + relocation->offset);
+      *place = arch::RelativeTarget(*relocation, *place, base);
+    }
+  }
+}
+
+}  // namespace rt::internal
+
+#endif  // RUNTIME_INTERNAL_RELOCATE_HPP_
