@@ -12,7 +12,7 @@ constexpr char kText[] = TEXT;
 
 }  // namespace
 
-extern "C" [[noreturn]] void RuntimeStart() {
+extern "C" [[gnu::used, noreturn]] void RuntimeStart() {
   namespace internal = rt::internal;
   const internal::abi::IoVec text{kText, sizeof kText - 1};
   static_cast<void>(internal::sys::Writev(internal::abi::kStdout, &text, 1));

@@ -7,12 +7,33 @@
 # kernel runs itself sets CROSS_RUNS_NATIVELY, and its programs and tests
 # then run without qemu, which still counts their instructions.
 #
+# CROSS_COMPILER, which a preset sets, chooses the compiler: gcc, Debian's
+# <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,
+# which links with lld-19 (cmake/Clang.cmake) and takes the target's C
+# library and libstdc++ from the same cross toolchain. Either way the
+# triplet's own binutils archive, copy and strip.
+#
 # It sets, for the build: TARGET_QEMU, the qemu-user program for the
 # target, and TARGET_PROGRAM_EMULATOR, what the tests start the built
 # programs through ("" where they run as they are).
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++)
+# try_compile reads this file again, in a project of its own.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CROSS_COMPILER)
+if(NOT CROSS_COMPILER OR CROSS_COMPILER STREQUAL "gcc")
+  set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)
+  set(CMAKE_CXX_COMPILER ${CROSS_TRIPLET}-g++)
+elseif(CROSS_COMPILER STREQUAL "clang")
+  set(CMAKE_C_COMPILER clang-19)
+  set(CMAKE_CXX_COMPILER clang++-19)
+  set(CMAKE_C_COMPILER_TARGET ${CROSS_TRIPLET})
+  set(CMAKE_CXX_COMPILER_TARGET ${CROSS_TRIPLET})
+else()
+  message(FATAL_ERROR "CROSS_COMPILER is gcc or clang, not ${CROSS_COMPILER}")
+endif()
+set(CMAKE_AR /usr/bin/${CROSS_TRIPLET}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB /usr/bin/${CROSS_TRIPLET}-ranlib CACHE FILEPATH "")
+set(CMAKE_OBJCOPY /usr/bin/${CROSS_TRIPLET}-objcopy CACHE FILEPATH "")
+set(CMAKE_STRIP /usr/bin/${CROSS_TRIPLET}-strip CACHE FILEPATH "")
 # The target's headers and libraries come from its own root only.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

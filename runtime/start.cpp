@@ -28,8 +28,10 @@ extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 // mask and no old disposition asked for is the cheapest form: SIG_IGN runs
 // no handler, so it needs no restorer. Every other signal stays as the
 // process inherited it; SIGPIPE in particular still ends a writer whose
-// reader has gone, as it does any command.
-extern "C" [[noreturn]] void RuntimeStart() {
+// reader has gone, as it does any command. Only the entry's assembly names
+// RuntimeStart, which link-time optimisation does not read: it is kept as
+// used.
+extern "C" [[gnu::used, noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
   rt::internal::ApplyRelativeRelocations();
   static_cast<void>(sys::IgnoreSignal(rt::internal::arch::kSigxfsz));

@@ -3,8 +3,9 @@
 # architecture, from the file of its name beside this one, for the build,
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
 # RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_RELOCATIONS (the dynamic
-# relocation table's section) and, where the run time's code needs any,
-# RUNTIME_ARCH_COMPILE_OPTIONS. The target is the processor that the build
+# relocation table's section), where the run time's code needs any,
+# RUNTIME_ARCH_COMPILE_OPTIONS, and RUNTIME_ARCH_LTO, off where the
+# programs cannot be link-time optimised. The target is the processor that the build
 # targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
 # processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
 # each family has one file.
@@ -22,4 +23,5 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+set(RUNTIME_ARCH_LTO ON)
 include(${arch_facts})

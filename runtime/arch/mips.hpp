@@ -9,7 +9,6 @@
 //                                 word-sized arithmetic and address load
 //   RT_MIPS_WORD, RT_MIPS_WORD_SHIFT
 //                                 a word's size in bytes, and its log2
-//   RT_MIPS_GP_SETUP              sets gp from ra, at label 1
 //   RT_MIPS_ARGUMENT_AREA         what a caller reserves below sp for its
 //                                 callee's arguments, as an instruction,
 //                                 or nothing
@@ -73,9 +72,10 @@ using Relocation = RelocationInPlace;
 // and the ELF test holds both.
 //
 // t9 and ra are 0 at entry, so the entry's address comes from `bal`, and
-// gp from it. The bias is that address less the one that the unrelocated
+// gp from it, by the distance that the link gives (mips.ld). The bias is that address less the one that the unrelocated
 // GOT holds for it. RuntimeStart derives its own gp from t9, so t9 is its
-// address, computed from the entry's. The kernel enters with sp at argc;
+// address, computed from the entry's: the link gives the distance
+// (mips.ld), and fails if it does not fit the 16 bits that %lo takes. The kernel enters with sp at argc;
 // both ABIs want it aligned (16 bytes is n64's and more than o32's 8), so
 // that is made sure of. A zero frame pointer marks the outermost frame for
 // debuggers. Written under noreorder, each branch's delay slot does the
@@ -91,7 +91,12 @@ using Relocation = RelocationInPlace;
   "  bal 1f\n"                                                                \
   "  move $fp, $zero\n"                                                       \
   "1:\n"                                                                      \
-  "  " RT_MIPS_GP_SETUP "\n"                                                  \
+  "  .globl RuntimeEntryReturn\n"                                             \
+  "  .hidden RuntimeEntryReturn\n"                                            \
+  "RuntimeEntryReturn:\n"                                                     \
+  "  lui $gp, %hi(RuntimeGpFromEntry)\n"                                      \
+  "  " RT_MIPS_ADDIU " $gp, $gp, %lo(RuntimeGpFromEntry)\n"                   \
+  "  " RT_MIPS_ADDU " $gp, $gp, $ra\n"                                        \
   "  " RT_MIPS_LA " $t0, 1b\n"                                                \
   "  " RT_MIPS_SUBU " $t0, $ra, $t0  # the bias\n"                            \
   "  " RT_MIPS_LA " $t1, _DYNAMIC\n"                                          \
@@ -115,7 +120,7 @@ using Relocation = RelocationInPlace;
   "  bne $t1, $t3, 3b\n"                                                      \
   "  " RT_MIPS_STORE " $t2, -" RT_MIPS_WORD "($t1)\n"                         \
   "4:\n"                                                                      \
-  "  " RT_MIPS_ADDIU " $t9, $ra, RuntimeStart - 1b\n"                         \
+  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                \
   "  li $t0, -16\n"                                                           \
   RT_MIPS_ARGUMENT_AREA                                                       \
   "  jalr $t9\n"                                                              \

@@ -25,9 +25,6 @@ inline constexpr unsigned long kStackAlignment = 16;
 #define RT_MIPS_LA "dla"
 #define RT_MIPS_WORD "8"
 #define RT_MIPS_WORD_SHIFT "3"
-// n64's own form: gp from ra, saving the caller's gp in t8 (which the
-// outermost frame has no use for).
-#define RT_MIPS_GP_SETUP ".cpsetup $ra, $t8, 1b"
 // n64 callers reserve nothing for their callees' arguments.
 #define RT_MIPS_ARGUMENT_AREA ""
 

@@ -4,7 +4,14 @@
 set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
 set(RUNTIME_ARCH_DEBIAN mipsel)
 # ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
-# interpreter unless told not to.
-set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
+# interpreter unless told not to; mips.ld gives the entry its offset.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker
+  ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
+# Every o32 function finds its GOT through _gp_disp, which lld does not
+# define for code that it has link-time optimisation compile: clang's
+# programs do not link so.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(RUNTIME_ARCH_LTO OFF)
+endif()

@@ -26,9 +26,6 @@ inline constexpr unsigned long kStackAlignment = 8;
 #define RT_MIPS_LA "la"
 #define RT_MIPS_WORD "4"
 #define RT_MIPS_WORD_SHIFT "2"
-// o32's form: gp from the address in ra, which .cpload takes to be where
-// it stands, as it does at label 1.
-#define RT_MIPS_GP_SETUP ".cpload $ra"
 // An o32 caller leaves 16 bytes below sp, where its callee may store its
 // four argument registers.
 #define RT_MIPS_ARGUMENT_AREA "  addiu $sp, $sp, -16\n"

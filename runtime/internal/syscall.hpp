@@ -34,7 +34,9 @@ inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
 }
 
 // Drops every later `signal`, without asking for its disposition before.
-inline long IgnoreSignal(int signal) {
+// Always inlined into the start, which calls it once, as WriteAll is into
+// its caller and for the same reason.
+[[gnu::always_inline]] inline long IgnoreSignal(int signal) {
   arch::SigAction ignore{};
   ignore.handler = abi::kSigIgn;
   return arch::Syscall4(arch::kSysRtSigaction, signal,

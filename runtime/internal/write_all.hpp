@@ -86,8 +86,18 @@ inline abi::IoVec* SkipWritten(abi::IoVec* next, const abi::IoVec* end,
 //
 //   std::array pieces{PieceOf("Hello "), PieceOf(name)};
 //   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
+//
+// A program writes once, so what it runs should not turn on a compiler's
+// inlining heuristics: clang-19 is told to inline it (left to itself, it
+// called it, and IgnoreSignal too: aarch64's switch ran 129 instructions,
+// 86 inlined). g++ 12 inlines it unasked; told to, it made x86-64's switch
+// 6 instructions longer, so it is not.
 template <Kernel K>
-WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
+#if __has_cpp_attribute(clang::always_inline)
+[[clang::always_inline]]
+#endif
+inline WriteResult
+WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   abi::IoVec* next = pieces.data();
   const auto [end, total] = DropEmptyPieces(pieces);
   WriteResult result{0, 0};
