@@ -72,14 +72,15 @@ using Relocation = RelocationInPlace;
 // and the ELF test holds both.
 //
 // t9 and ra are 0 at entry, so the entry's address comes from `bal`, and
-// gp from it, by the distance that the link gives (mips.ld). The bias is that address less the one that the unrelocated
-// GOT holds for it. RuntimeStart derives its own gp from t9, so t9 is its
-// address, computed from the entry's: the link gives the distance
-// (mips.ld), and fails if it does not fit the 16 bits that %lo takes. The kernel enters with sp at argc;
-// both ABIs want it aligned (16 bytes is n64's and more than o32's 8), so
-// that is made sure of. A zero frame pointer marks the outermost frame for
-// debuggers. Written under noreorder, each branch's delay slot does the
-// next useful step.
+// gp from it, by the distance that the link gives (mips.ld). The bias is
+// that address less the one that the unrelocated GOT holds for it.
+// RuntimeStart derives its own gp from t9, so t9 is its address, computed
+// from the entry's by a distance that the link gives too, and fails if it
+// does not fit the 16 bits that %lo takes. The kernel enters with sp at
+// argc; both ABIs want it aligned (16 bytes is n64's and more than o32's
+// 8), so that is made sure of. A zero frame pointer marks the outermost
+// frame for debuggers. Written under noreorder, each branch's delay slot
+// does the next useful step.
 // clang-format off
 #define RT_ARCH_START_ASM                                                     \
   "  .text\n"                                                                 \

@@ -47,12 +47,10 @@ TEST(MoveBytes, CopiesEveryRangeWithinABufferOverlappingOrNot) {
         const std::vector<unsigned char> source(
             bytes.begin() + kGuard + from,
             bytes.begin() + kGuard + from + count);
-        std::copy(source.begin(), source.end(),
-                  expected.begin() + kGuard + to);
+        std::copy(source.begin(), source.end(), expected.begin() + kGuard + to);
 
-        void* result =
-            MoveBytes(bytes.data() + kGuard + to, bytes.data() + kGuard + from,
-                      count);
+        void* result = MoveBytes(bytes.data() + kGuard + to,
+                                 bytes.data() + kGuard + from, count);
 
         EXPECT_EQ(result, bytes.data() + kGuard + to);
         EXPECT_EQ(bytes, expected);
