@@ -36,50 +36,59 @@ std::string Case(std::size_t to, std::size_t from, std::size_t count) {
          ", count " + std::to_string(count);
 }
 
+void ExpectMoved(std::size_t to, std::size_t from, std::size_t count) {
+  SCOPED_TRACE(Case(to, from, count));
+  Bytes bytes = Numbered();
+  Bytes expected = bytes;
+  const auto* const source = bytes.begin() + kGuard + from;
+  const std::vector<unsigned char> moved(source, source + count);
+  std::copy(moved.begin(), moved.end(), expected.begin() + kGuard + to);
+
+  void* result = MoveBytes(bytes.data() + kGuard + to,
+                           bytes.data() + kGuard + from, count);
+
+  EXPECT_EQ(result, bytes.data() + kGuard + to);
+  EXPECT_EQ(bytes, expected);
+}
+
 TEST(MoveBytes, CopiesEveryRangeWithinABufferOverlappingOrNot) {
   for (std::size_t to = 0; to <= kBuffer; ++to) {
     for (std::size_t from = 0; from <= kBuffer; ++from) {
       for (std::size_t count = 0; count + std::max(to, from) <= kBuffer;
            ++count) {
-        SCOPED_TRACE(Case(to, from, count));
-        Bytes bytes = Numbered();
-        Bytes expected = bytes;
-        const std::vector<unsigned char> source(
-            bytes.begin() + kGuard + from,
-            bytes.begin() + kGuard + from + count);
-        std::copy(source.begin(), source.end(), expected.begin() + kGuard + to);
-
-        void* result = MoveBytes(bytes.data() + kGuard + to,
-                                 bytes.data() + kGuard + from, count);
-
-        EXPECT_EQ(result, bytes.data() + kGuard + to);
-        EXPECT_EQ(bytes, expected);
+        ExpectMoved(to, from, count);
       }
     }
   }
+}
+
+void ExpectFilled(int value, std::size_t to, std::size_t count) {
+  SCOPED_TRACE("value " + std::to_string(value) + ", " + Case(to, 0, count));
+  Bytes bytes = Numbered();
+  Bytes expected = bytes;
+  std::fill_n(expected.begin() + kGuard + to, count,
+              static_cast<unsigned char>(value));
+
+  void* result = FillBytes(bytes.data() + kGuard + to, value, count);
+
+  EXPECT_EQ(result, bytes.data() + kGuard + to);
+  EXPECT_EQ(bytes, expected);
 }
 
 TEST(FillBytes, SetsEveryRangeToTheValueAsAnUnsignedChar) {
   for (int value = -512; value < 512; ++value) {
     for (std::size_t to = 0; to <= kBuffer; ++to) {
       for (std::size_t count = 0; to + count <= kBuffer; ++count) {
-        SCOPED_TRACE("value " + std::to_string(value) + ", " +
-                     Case(to, 0, count));
-        Bytes bytes = Numbered();
-        Bytes expected = bytes;
-        std::fill_n(expected.begin() + kGuard + to, count,
-                    static_cast<unsigned char>(value));
-
-        void* result = FillBytes(bytes.data() + kGuard + to, value, count);
-
-        EXPECT_EQ(result, bytes.data() + kGuard + to);
-        EXPECT_EQ(bytes, expected);
+        ExpectFilled(value, to, count);
       }
     }
   }
 }
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+  if (value == 0) return 0;
+  return value < 0 ? -1 : 1;
+}
 
 // The order of texts of unsigned bytes, the first difference deciding.
 int ExpectedOrder(const std::vector<unsigned char>& a,
@@ -99,8 +108,9 @@ TEST(CompareBytes, OrdersByTheFirstDifferentByteAsUnsigned) {
   for (std::size_t count = 0; count <= 2; ++count) {
     for (const auto& a : texts) {
       for (const auto& b : texts) {
-        const std::vector<unsigned char> left(a.begin(), a.begin() + count);
-        const std::vector<unsigned char> right(b.begin(), b.begin() + count);
+        const auto length = static_cast<std::ptrdiff_t>(count);
+        const std::vector<unsigned char> left(a.begin(), a.begin() + length);
+        const std::vector<unsigned char> right(b.begin(), b.begin() + length);
         SCOPED_TRACE("count " + std::to_string(count) + ", " +
                      std::to_string(a[0]) + " " + std::to_string(a[1]) +
                      " against " + std::to_string(b[0]) + " " +

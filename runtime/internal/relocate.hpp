@@ -16,8 +16,9 @@
 
 extern "C" {
 // The ELF header, where the program is loaded: the load bias, as a
-// static-pie is linked at 0.
-[[gnu::visibility("hidden")]] extern const char __ehdr_start[];
+// static-pie is linked at 0. Both linkers define it, under this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+[[gnu::visibility("hidden")]] extern char __ehdr_start[];
 // The relocation table's bounds, from the linker script.
 [[gnu::visibility("hidden")]] extern const rt::internal::arch::Relocation
     RuntimeRelocations[];
@@ -43,7 +44,8 @@ inline void ApplyRelativeRelocations() {
       if (arch::TypeOf(relocation->info) != arch::kRelativeRelocation) {
         continue;
       }
-      auto* place = reinterpret_cast<unsigned long*>(base + relocation->offset);
+      auto* place =
+          reinterpret_cast<unsigned long*>(__ehdr_start + relocation->offset);
       *place = arch::RelativeTarget(*relocation, *place, base);
     }
   }

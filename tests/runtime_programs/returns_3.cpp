@@ -6,7 +6,7 @@
 
 #include "runtime/write_formatted.hpp"
 
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;
 
 int main() {
   static_cast<void>(rt::WriteFormatted("main returns %s\n", "3"sv));

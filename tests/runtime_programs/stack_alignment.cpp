@@ -11,7 +11,7 @@
 #include "runtime/arch/arch.hpp"
 #include "runtime/write_line.hpp"
 
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;
 
 int main() {
   constexpr auto kAlignment = rt::internal::arch::kStackAlignment;

@@ -6,6 +6,6 @@
 
 // A string_view literal carries its length, which a plain literal's
 // conversion would count with strlen in an unoptimised build.
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;
 
 int main() { switchpkg::Say("Zemb"sv); }
