@@ -22,7 +22,6 @@
 #ifndef RUNTIME_INTERNAL_WRITE_ALL_HPP_
 #define RUNTIME_INTERNAL_WRITE_ALL_HPP_
 
-#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -47,34 +46,43 @@ abi::IoVec PieceOf(const char (&literal)[kSize]) {
 
 // The pieces to hand to the kernel: the non-empty ones, moved to the front
 // in order, so that the kernel is never handed a piece with nothing in it.
-struct Gathered {
-  abi::IoVec* end;
-  std::size_t length;
-};
-
-inline Gathered DropEmptyPieces(std::span<abi::IoVec> pieces) {
-  Gathered gathered{pieces.data(), 0};
+// Returns the end of them.
+inline abi::IoVec* DropEmptyPieces(std::span<abi::IoVec> pieces) {
+  abi::IoVec* end = pieces.data();
   for (abi::IoVec& piece : pieces) {
     if (piece.length == 0) continue;
-    if (gathered.end != &piece) *gathered.end = piece;
-    ++gathered.end;
-    gathered.length += piece.length;
+    if (end != &piece) *end = piece;
+    ++end;
   }
-  return gathered;
+  return end;
 }
 
-// Drops the written bytes from the front of `pieces`; returns the first
-// piece still to write.
-inline abi::IoVec* SkipWritten(abi::IoVec* next, const abi::IoVec* end,
-                               std::size_t written) {
-  for (; next != end && written >= next->length; ++next) {
-    written -= next->length;
+// What SkipWritten leaves: the first piece still to write, and how many
+// bytes it dropped.
+struct Skipped {
+  abi::IoVec* next;
+  std::size_t bytes;
+};
+
+// Drops up to `written` bytes from the front of the pieces from `next` to
+// `end`. Fewer are dropped only where the pieces hold fewer: the count is
+// the kernel's word about our own buffers, and no more than was offered is
+// taken from it. The bytes are counted against what each piece still holds,
+// never against a total, which for pieces longer together than SIZE_MAX
+// would wrap.
+inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
+                           std::size_t written) {
+  std::size_t skipped = 0;
+  for (; next != end && written - skipped >= next->length; ++next) {
+    skipped += next->length;
   }
   if (next != end) {
-    next->base = static_cast<const char*>(next->base) + written;
-    next->length -= written;
+    const std::size_t part = written - skipped;
+    next->base = static_cast<const char*>(next->base) + part;
+    next->length -= part;
+    skipped = written;
   }
-  return next;
+  return {next, skipped};
 }
 
 // Writes all of `pieces` to `fd`, going on after partial writes. EINTR is
@@ -99,17 +107,15 @@ template <Kernel K>
 inline WriteResult
 WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   abi::IoVec* next = pieces.data();
-  const auto [end, total] = DropEmptyPieces(pieces);
+  const abi::IoVec* const end = DropEmptyPieces(pieces);
   WriteResult result{0, 0};
   while (next != end) {
     const long answer = kernel.Writev(fd, next, static_cast<int>(end - next));
     if (answer > 0) {
-      // The count is the kernel's word about our own buffers: no more than
-      // was offered is taken from it.
-      const std::size_t taken =
-          std::min(static_cast<std::size_t>(answer), total - result.bytes);
-      result.bytes += taken;
-      next = SkipWritten(next, end, taken);
+      const Skipped skipped =
+          SkipWritten(next, end, static_cast<std::size_t>(answer));
+      result.bytes += skipped.bytes;
+      next = skipped.next;
       continue;
     }
     if (answer == -abi::kEintr) continue;

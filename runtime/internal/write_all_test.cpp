@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <deque>
+#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -108,6 +109,25 @@ TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
   EXPECT_EQ(kernel.last_poll.events, abi::kPollOut);
   EXPECT_EQ(kernel.last_poll_timeout_ms, -1);
   EXPECT_EQ(kernel.last_fd, 7);
+}
+
+// Pieces longer together than SIZE_MAX: no address space holds them, but
+// the arithmetic must not know that. Each byte the kernel takes is counted,
+// whatever the pieces would add up to. The kernel reads only the first
+// byte, which is real.
+TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
+  FakeKernel kernel;
+  kernel.writev_script = {FakeKernel::Take(1), FakeKernel::Fail(EIO)};
+  constexpr std::size_t kHalf = std::numeric_limits<std::size_t>::max() / 2;
+  const char first = 'x';
+  std::array pieces{abi::IoVec{&first, kHalf + 1},
+                    abi::IoVec{&first, kHalf + 1}};
+
+  const WriteResult result = WriteAll(kernel, 1, pieces);
+
+  EXPECT_EQ(kernel.written, "x");
+  EXPECT_EQ(result.bytes, 1U);
+  EXPECT_EQ(result.error, EIO);
 }
 
 }  // namespace
