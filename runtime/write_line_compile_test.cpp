@@ -43,6 +43,9 @@ template <std::size_t... kIndices>
   WriteOperands(kernel, std::make_index_sequence<513>());
 #else
   static_cast<void>(rt::WriteLine(kernel, ":", int{std::int8_t{-1}}));
+  // The most that a line takes: 1,024 pieces, each operand's and its blank
+  // or line feed.
+  WriteOperands(kernel, std::make_index_sequence<512>());
 #endif
 }
 

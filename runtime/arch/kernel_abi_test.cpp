@@ -31,6 +31,13 @@ static_assert(arch::kSysRtSigaction == __NR_rt_sigaction);
 static_assert(arch::kSysExitGroup == __NR_exit_group);
 
 static_assert(arch::kSigxfsz == SIGXFSZ);
+
+// The stack-alignment test's premise: kStackAlignment is the alignment that
+// the compiler takes the stack to have at a call, which it gives its most
+// aligned type. Were it more, the compiler would realign the test's local
+// itself, and an entry that misaligns the stack would pass; were it less,
+// the test would hold less than the compiler relies on.
+static_assert(arch::kStackAlignment == __BIGGEST_ALIGNMENT__);
 static_assert(abi::kEintr == EINTR);
 static_assert(abi::kEagain == EAGAIN);
 static_assert(abi::kPollOut == POLLOUT);
