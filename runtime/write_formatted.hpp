@@ -5,9 +5,11 @@
 // it is. The whole text leaves in one gathered write, which goes on after a
 // partial write, without copying the operands and without the heap. A
 // format takes at most 511 operands, so that its text fits one writev;
-// more do not compile. The operation is inlined into its caller, so that a
-// string literal's length is counted when the program is compiled: a
-// program has no strlen to count it with when it runs.
+// more do not compile. The operation is inlined into its caller, so that an
+// optimised program counts a string literal's length when it is compiled,
+// as it has no strlen to count it with when it runs; a program passes its
+// literals as "..."sv, whose length the literal carries, so that an
+// unoptimised build needs none either.
 //
 //   const std::string_view title = "lolkek";
 //   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));

@@ -4,9 +4,11 @@
 // default form is its bytes; a signed integer's, its decimal digits. The
 // whole line leaves in one gathered write, which goes on after a partial
 // write. A line takes at most 512 operands, so that it fits one writev;
-// more do not compile. The operation is inlined into its caller, so that a
-// string literal's length is counted when the program is compiled: a
-// program has no strlen to count it with when it runs.
+// more do not compile. The operation is inlined into its caller, so that an
+// optimised program counts a string literal's length when it is compiled,
+// as it has no strlen to count it with when it runs; a program passes its
+// literals as "..."sv, whose length the literal carries, so that an
+// unoptimised build needs none either.
 //
 //   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
 //   static_cast<void>(rt::WriteLine(':'));            // does not compile
@@ -25,8 +27,8 @@
 #include <concepts>
 #include <cstddef>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "runtime/internal/decimal.hpp"
 #include "runtime/internal/kernel.hpp"
@@ -66,9 +68,37 @@ Decimal DefaultForm(Integer value) {
   return Decimal(value);
 }
 
+// One operand's default form, told from the others by its place.
+template <std::size_t kIndex, typename Form>
+struct LineForm {
+  Form form;
+};
+
+// The default forms of a line's operands, a base each. Unlike std::tuple's,
+// its construction needs no recursion, which stopped 512 operands at g++
+// 12's template depth (447 compiled) and clang 19's (256 did, 400 did not).
+template <typename Indices, typename... Forms>
+struct LineForms;
+template <std::size_t... kIndices, typename... Forms>
+struct LineForms<std::index_sequence<kIndices...>, Forms...>
+    : LineForm<kIndices, Forms>... {};
+
+template <std::size_t kIndex, typename Form>
+const Form& FormAt(const LineForm<kIndex, Form>& slot) {
+  return slot.form;
+}
+
 inline std::string_view TextOf(std::string_view text) { return text; }
 inline std::string_view TextOf(const Decimal& decimal) {
   return decimal.view();
+}
+
+// Each form's text, in the operands' order: a pack expanded into a list,
+// where a fold over 512 operands would pass clang's nesting limit of 256.
+template <std::size_t... kIndices, typename... Forms>
+std::array<std::string_view, sizeof...(Forms)> TextsOf(
+    const LineForms<std::index_sequence<kIndices...>, Forms...>& forms) {
+  return {TextOf(FormAt<kIndices>(forms))...};
 }
 
 }  // namespace internal
@@ -90,16 +120,15 @@ template <internal::Kernel K, typename... Operands>
   using internal::PieceOf;
   // The default forms live here until the write is done; the pieces point
   // into them.
-  const std::tuple forms{internal::DefaultForm(operands)...};
+  const internal::LineForms<std::index_sequence_for<Operands...>,
+                            decltype(internal::DefaultForm(operands))...>
+      forms{{internal::DefaultForm(operands)}...};
+  const std::array texts = internal::TextsOf(forms);
   std::array<internal::abi::IoVec, 2 * sizeof...(Operands)> pieces;
-  std::apply(
-      [&pieces](const auto&... form) {
-        std::size_t i = 0;
-        ((pieces[i] = PieceOf(internal::TextOf(form)),
-          pieces[i + 1] = PieceOf(" "), i += 2),
-         ...);
-      },
-      forms);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    pieces[2 * i] = PieceOf(texts[i]);
+    pieces[2 * i + 1] = PieceOf(" ");
+  }
   pieces.back() = PieceOf("\n");
   return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
 }
