@@ -30,14 +30,15 @@ if(SANITIZE)
   target_link_options(test_options INTERFACE ${sanitizers})
 endif()
 
-# add_gtest(NAME SOURCE... [LIBRARIES library...])
-# A GoogleTest binary whose tests CTest runs one by one.
+# add_gtest(NAME SOURCE... [LIBRARIES library...] [REQUIRES fixture...])
+# A GoogleTest binary whose tests CTest runs one by one, each only once the
+# fixtures it REQUIRES have been set up.
 function(add_gtest name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES;REQUIRES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE
     ${ARG_LIBRARIES} test_options GTest::gtest_main)
-  gtest_discover_tests(${name})
+  gtest_discover_tests(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
 endfunction()
 
 # add_compile_time_test(NAME SOURCE [CASES CASE:REGEX...])
