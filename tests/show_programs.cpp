@@ -12,6 +12,15 @@
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 
+// The table shown: the programs', unless a test of this check names a
+// wrong one (tests/wrong_programs.hpp).
+#if defined(SHOWN_WRONG_PROGRAMS)
+#include "tests/wrong_programs.hpp"
+#define SHOWN_PROGRAMS kWrongPrograms
+#else
+#define SHOWN_PROGRAMS kPrograms
+#endif
+
 namespace tests {
 namespace {
 
@@ -38,8 +47,8 @@ TEST_P(ShownProgram, WritesItsTextAndExitsWith0) {
       << GetParam().name << " did not exit with status 0";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ShownProgram, testing::ValuesIn(kPrograms),
-                         ProgramName);
+INSTANTIATE_TEST_SUITE_P(Programs, ShownProgram,
+                         testing::ValuesIn(SHOWN_PROGRAMS), ProgramName);
 
 }  // namespace
 }  // namespace tests
