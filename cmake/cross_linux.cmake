@@ -11,7 +11,7 @@
 # <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,
 # which links with lld-19 (cmake/Clang.cmake) and takes the target's C
 # library and libstdc++ from the same cross toolchain. Either way the
-# triplet's own binutils archive, copy and strip.
+# triplet's own binutils archive, copy, read and strip.
 #
 # It sets, for the build: TARGET_QEMU, the qemu-user program for the
 # target, and TARGET_PROGRAM_EMULATOR, what the tests start the built
@@ -33,6 +33,7 @@ endif()
 set(CMAKE_AR /usr/bin/${CROSS_TRIPLET}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB /usr/bin/${CROSS_TRIPLET}-ranlib CACHE FILEPATH "")
 set(CMAKE_OBJCOPY /usr/bin/${CROSS_TRIPLET}-objcopy CACHE FILEPATH "")
+set(CMAKE_READELF /usr/bin/${CROSS_TRIPLET}-readelf CACHE FILEPATH "")
 set(CMAKE_STRIP /usr/bin/${CROSS_TRIPLET}-strip CACHE FILEPATH "")
 # The target's headers and libraries come from its own root only.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})

@@ -14,6 +14,7 @@ inline constexpr Program kRuntimePrograms[] = {
     {"returns_3", RETURNS_3_PROGRAM, "main returns 3\n"},
     {"stack_alignment", STACK_ALIGNMENT_PROGRAM,
      "stack-aligned local modulo the alignment: 0\n"},
+    {"global_after_got", GLOBAL_AFTER_GOT_PROGRAM, "global: 0\n"},
 };
 
 }  // namespace tests

@@ -4,8 +4,9 @@
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
 # RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
-# RUNTIME_ARCH_COMPILE_OPTIONS, and RUNTIME_ARCH_LTO, off where the
-# programs cannot be link-time optimised. The target is the processor that the build
+# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_LTO, off where the programs
+# cannot be link-time optimised, and RUNTIME_ARCH_GOT_FIXUP, on where the
+# entry moves the GOT by the load bias. The target is the processor that the build
 # targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
 # processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
 # each family has one file.
@@ -24,4 +25,5 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
 set(RUNTIME_ARCH_LTO ON)
+set(RUNTIME_ARCH_GOT_FIXUP OFF)
 include(${arch_facts})

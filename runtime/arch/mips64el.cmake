@@ -7,5 +7,7 @@ set(RUNTIME_ARCH_DEBIAN mips64el)
 # interpreter unless told not to; mips.ld gives the entry its offset.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker
   ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
+# The entry moves the GOT's local entries by the load bias.
+set(RUNTIME_ARCH_GOT_FIXUP ON)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

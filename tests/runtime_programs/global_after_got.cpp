@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Writes a zero-initialised global. Where the entry moves the GOT by the
+// load bias (MIPS), the global is linked right after the GOT
+// (global_after_got.ld), so that a fix-up that ran one word too far would
+// add the bias to it, and the program would write that instead of 0; a
+// test checks it is there. Volatile, so that its read is not folded into
+// the 0 that the compiler can see it holds.
+#include <string_view>
+
+#include "runtime/write_line.hpp"
+
+using namespace std::string_view_literals;
+
+namespace {
+[[gnu::section(".after_got")]] volatile long global;
+}  // namespace
+
+int main() {
+  const long value = global;
+  static_cast<void>(rt::WriteLine("global:"sv, value));
+}
