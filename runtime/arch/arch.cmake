@@ -2,7 +2,8 @@
 # The build's half of the architecture layer: the facts of the target's
 # architecture, from the file of its name beside this one, for the build,
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
-# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_RELOCATIONS (the dynamic
+# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_LINKER_SCRIPT (an input file
+# that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
 # RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_LTO, off where the programs
 # cannot be link-time optimised, and RUNTIME_ARCH_GOT_FIXUP, on where the
@@ -26,4 +27,5 @@ endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
 set(RUNTIME_ARCH_LTO ON)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
+set(RUNTIME_ARCH_LINKER_SCRIPT)
 include(${arch_facts})
