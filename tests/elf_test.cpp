@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/internal/relocate.hpp"
@@ -22,6 +23,7 @@ namespace tests {
 namespace {
 
 constexpr bool kShippedBuild = SHIPPED_BUILD;
+constexpr bool kGotFixup = TARGET_GOT_FIXUP;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
@@ -35,14 +37,16 @@ class ElfTest : public testing::TestWithParam<Program> {
     ASSERT_EQ(std::memcmp(image_.data(), ELFMAG, SELFMAG), 0);
     ASSERT_EQ(image_[EI_CLASS], TARGET_ELF_CLASS);
     if (TARGET_ELF_CLASS == ELFCLASS64) {
-      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Dyn, Elf64_Rel, Elf64_Rela>();
+      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr, Elf64_Dyn, Elf64_Rel,
+            Elf64_Rela>();
     } else {
-      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Dyn, Elf32_Rel, Elf32_Rela>();
+      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Shdr, Elf32_Dyn, Elf32_Rel,
+            Elf32_Rela>();
     }
   }
 
-  template <typename Header, typename ProgramHeader, typename Dynamic,
-            typename Rel, typename Rela>
+  template <typename Header, typename ProgramHeader, typename SectionHeader,
+            typename Dynamic, typename Rel, typename Rela>
   void Parse() {
     ASSERT_GE(image_.size(), sizeof(Header));
     const auto header = Read<Header>(0);
@@ -63,6 +67,7 @@ class ElfTest : public testing::TestWithParam<Program> {
                            .p_memsz = segment.p_memsz,
                            .p_align = segment.p_align});
     }
+    ReadSectionSizes<SectionHeader>(header);
     const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
     if (dynamic == nullptr) return;
     ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.size());
@@ -83,6 +88,31 @@ class ElfTest : public testing::TestWithParam<Program> {
       ReadRelocations<Rela>(values, DT_JMPREL, DT_PLTRELSZ);
     } else {
       ReadRelocations<Rel>(values, DT_JMPREL, DT_PLTRELSZ);
+    }
+  }
+
+  // Each section's size by its name, from the section headers, which
+  // stripping keeps.
+  template <typename SectionHeader, typename Header>
+  void ReadSectionSizes(const Header& header) {
+    if (header.e_shnum == 0) return;
+    ASSERT_EQ(header.e_shentsize, sizeof(SectionHeader));
+    ASSERT_LE(header.e_shoff + header.e_shnum * sizeof(SectionHeader),
+              image_.size());
+    ASSERT_LT(header.e_shstrndx, header.e_shnum);
+    const auto section = [&](int i) {
+      return Read<SectionHeader>(header.e_shoff + i * sizeof(SectionHeader));
+    };
+    const auto names = section(header.e_shstrndx);
+    ASSERT_LE(names.sh_offset + names.sh_size, image_.size());
+    const std::string_view name_table(image_.data() + names.sh_offset,
+                                      names.sh_size);
+    for (int i = 0; i < header.e_shnum; ++i) {
+      const auto entry = section(i);
+      ASSERT_LT(entry.sh_name, name_table.size());
+      const std::string_view name = name_table.substr(entry.sh_name);
+      section_sizes_[std::string(name.substr(0, name.find('\0')))] =
+          entry.sh_size;
     }
   }
 
@@ -132,6 +162,7 @@ class ElfTest : public testing::TestWithParam<Program> {
   std::vector<Elf64_Phdr> segments_;
   std::vector<Elf64_Dyn> dynamic_;
   std::vector<Elf64_Xword> relocation_infos_;
+  std::map<std::string, Elf64_Xword, std::less<>> section_sizes_;
 };
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
@@ -211,24 +242,22 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   }
 }
 
-// Only MIPS has these tags: there code reaches its data and functions
-// through the GOT, whose local entries the entry moves by the load bias
-// itself, reading their count from the dynamic table with no end check. A
-// global entry would need a dynamic loader to bind it.
-TEST_P(ElfTest, HasNoGlobalGotEntry) {
+// Where the entry moves the GOT by the load bias (MIPS), it moves every
+// entry past the first two, up to the GOT's end that the link gives: so
+// each of them must be local, as DT_MIPS_LOCAL_GOTNO counts them (the two
+// included). A global entry would need a dynamic loader to bind it, and
+// the bias added to it would be wrong.
+TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
+  if (!kGotFixup) GTEST_SKIP() << "the entry moves no GOT here";
   std::optional<Elf64_Xword> local_entries;
-  std::optional<Elf64_Xword> first_global;
-  std::optional<Elf64_Xword> symbols;
   for (const Elf64_Dyn& entry : dynamic_) {
     if (entry.d_tag == DT_MIPS_LOCAL_GOTNO) local_entries = entry.d_un.d_val;
-    if (entry.d_tag == DT_MIPS_GOTSYM) first_global = entry.d_un.d_val;
-    if (entry.d_tag == DT_MIPS_SYMTABNO) symbols = entry.d_un.d_val;
   }
-  EXPECT_EQ(local_entries.has_value(), first_global.has_value());
-  EXPECT_EQ(first_global.has_value(), symbols.has_value());
-  if (first_global && symbols) {
-    EXPECT_GE(*first_global, *symbols);
-  }
+  ASSERT_TRUE(local_entries.has_value());
+  const auto got = section_sizes_.find(".got");
+  ASSERT_NE(got, section_sizes_.end());
+  const Elf64_Xword entry_size = TARGET_ELF_CLASS == ELFCLASS64 ? 8 : 4;
+  EXPECT_EQ(got->second, *local_entries * entry_size);
 }
 
 // The start runs no static constructor or destructor; a program that has

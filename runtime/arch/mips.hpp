@@ -66,21 +66,20 @@ using Relocation = RelocationInPlace;
 // its GOT, through which all code reaches its data and functions, hold the
 // addresses of the link; at a randomized load address every one is wrong.
 // So before any C++ runs, the entry adds the load bias to each of them,
-// got[2] up to DT_MIPS_LOCAL_GOTNO (got[0] and got[1] are the dynamic
-// loader's, and there are no global entries). The dynamic table is read
-// up to that tag with no end check: the linker always writes it there,
-// and the ELF test holds both.
+// from got[2] to the GOT's end (got[0] and got[1] are the dynamic loader's,
+// and there are no global entries: the ELF test holds that every entry
+// past those two is local).
 //
-// t9 and ra are 0 at entry, so the entry's address comes from `bal`, and
-// gp from it, by the distance that the link gives (mips.ld). The bias is
-// that address less the one that the unrelocated GOT holds for it.
-// RuntimeStart derives its own gp from t9, so t9 is its address, computed
-// from the entry's by a distance that the link gives too, and fails if it
-// does not fit the 16 bits that %lo takes. The kernel enters with sp at
-// argc; both ABIs want it aligned (16 bytes is n64's and more than o32's
-// 8), so that is made sure of. A zero frame pointer marks the outermost
-// frame for debuggers. Written under noreorder, each branch's delay slot
-// does the next useful step.
+// t9 and ra are 0 at entry, so the entry's address comes from `bal`; every
+// other fact it needs is a distance that the link gives (mips.ld) and one
+// addition applies: gp, the GOT's bounds from gp, the bias (ra less the
+// link address that ra stands for), and RuntimeStart, which derives its own
+// gp from t9. The link fails where one of them does not fit the 16 bits
+// that %lo takes. The kernel enters with sp at argc; both ABIs want it
+// aligned (16 bytes is n64's and more than o32's 8), so that is made sure
+// of. A zero frame pointer marks the outermost frame for debuggers.
+// Written under noreorder, each branch's delay slot does the next useful
+// step.
 // clang-format off
 #define RT_ARCH_START_ASM                                                     \
   "  .text\n"                                                                 \
@@ -98,30 +97,19 @@ using Relocation = RelocationInPlace;
   "  lui $gp, %hi(RuntimeGpFromEntry)\n"                                      \
   "  " RT_MIPS_ADDIU " $gp, $gp, %lo(RuntimeGpFromEntry)\n"                   \
   "  " RT_MIPS_ADDU " $gp, $gp, $ra\n"                                        \
-  "  " RT_MIPS_LA " $t0, 1b\n"                                                \
-  "  " RT_MIPS_SUBU " $t0, $ra, $t0  # the bias\n"                            \
-  "  " RT_MIPS_LA " $t1, _DYNAMIC\n"                                          \
-  "  " RT_MIPS_ADDU " $t1, $t1, $t0\n"                                        \
-  "  li $t2, 0x7000000a  # the tag\n"                                         \
+  "  " RT_MIPS_ADDIU " $t0, $ra, %lo(RuntimeEntryLinkNegated)  # the bias\n"  \
+  "  " RT_MIPS_ADDIU " $t1, $gp, %lo(RuntimeGotFromGp + 2 * "                \
+      RT_MIPS_WORD ")  # got[2]\n"                                            \
+  "  " RT_MIPS_ADDIU " $t3, $gp, %lo(RuntimeGotEndFromGp)  # the end\n"       \
+  "  beq $t1, $t3, 3f\n"                                                      \
+  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                \
   "2:\n"                                                                      \
-  "  " RT_MIPS_LOAD " $t3, 0($t1)\n"                                          \
-  "  bne $t3, $t2, 2b\n"                                                      \
-  "  " RT_MIPS_ADDIU " $t1, $t1, 2 * " RT_MIPS_WORD "\n"                      \
-  "  " RT_MIPS_LOAD " $t3, -" RT_MIPS_WORD "($t1)  # the count\n"             \
-  "  " RT_MIPS_ADDIU " $t1, $gp, -0x7ff0 + 2 * " RT_MIPS_WORD "  # got[2]\n"  \
-  "  " RT_MIPS_SLL " $t3, $t3, " RT_MIPS_WORD_SHIFT "\n"                      \
-  "  " RT_MIPS_ADDU " $t3, $t3, $gp\n"                                        \
-  "  " RT_MIPS_ADDIU " $t3, $t3, -0x7ff0  # the end\n"                        \
-  "  beq $t1, $t3, 4f\n"                                                      \
-  "  nop\n"                                                                   \
-  "3:\n"                                                                      \
   "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                          \
   "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                          \
   "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                        \
-  "  bne $t1, $t3, 3b\n"                                                      \
+  "  bne $t1, $t3, 2b\n"                                                      \
   "  " RT_MIPS_STORE " $t2, -" RT_MIPS_WORD "($t1)\n"                         \
-  "4:\n"                                                                      \
-  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                \
+  "3:\n"                                                                      \
   "  li $t0, -16\n"                                                           \
   RT_MIPS_ARGUMENT_AREA                                                       \
   "  jalr $t9\n"                                                              \
