@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+// Each program at many load addresses. A static-pie must run wherever it
+// is loaded, with no relocation records: its code forms addresses from the
+// program counter, and on MIPS the entry moves the GOT by the load bias.
+// But qemu-user loads a static-pie at the same address every run, so a
+// fix-up right for that one bias would pass every other test.
+//
+// qemu-user maps a static-pie where its headers ask, if that is free,
+// aligned as its segments are. So each run here is of a copy whose headers
+// ask for every address of the link moved by a bias: its bytes are the
+// program's own, and to its code that is the same as being loaded at that
+// bias. loaded_at, which writes where it lies, shows that it was. The
+// kernel places a static-pie itself, at a random address each run, so
+// where the programs run natively these tests are skipped.
+//
+// The biases: every power of two 2^k from 2^16 (the lowest address Linux
+// maps by default) up to 2^30 on a 32-bit target and 2^37 on a 64-bit one
+// (below qemu's stack), and each less the segments' alignment (4 KiB or
+// 64 KiB): so each bit of a bias from the alignment's up is set once alone
+// and once with every bit below it, and a fix-up that drops or garbles
+// any bit, or a carry, fails. 44 biases for a 64-bit target whose
+// segments are 4 KiB-aligned, 43 for one whose are 64 KiB-aligned; 30 and
+// 29 for a 32-bit one.
+#include <elf.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/programs.hpp"
+#include "tests/run_program.hpp"
+#include "tests/runtime_programs.hpp"
+
+namespace tests {
+namespace {
+
+constexpr int kHighestBiasBit = sizeof(void*) == 8 ? 37 : 30;
+
+std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
+  std::vector<std::uint64_t> biases;
+  for (int bit = 16; bit <= kHighestBiasBit; ++bit) {
+    const std::uint64_t power = std::uint64_t{1} << bit;
+    biases.push_back(power);
+    if (power - alignment >= std::uint64_t{1} << 16) {
+      biases.push_back(power - alignment);
+    }
+  }
+  return biases;
+}
+
+// A program's file, whose headers can be moved to ask for another address.
+class ProgramImage {
+ public:
+  explicit ProgramImage(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(file), {});
+  }
+
+  // Adds `bias` to the entry point and to each segment's addresses.
+  void Move(std::uint64_t bias) {
+    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+      Move<Elf64_Ehdr, Elf64_Phdr>(bias);
+    } else {
+      Move<Elf32_Ehdr, Elf32_Phdr>(bias);
+    }
+  }
+
+  // Where the first byte of the file is mapped, by the headers: the
+  // address of the ELF header.
+  std::uint64_t HeaderAddress() const {
+    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+      return HeaderAddress<Elf64_Ehdr, Elf64_Phdr>();
+    }
+    return HeaderAddress<Elf32_Ehdr, Elf32_Phdr>();
+  }
+
+  // The largest alignment of a load segment, which a bias must keep.
+  std::uint64_t LoadAlignment() const {
+    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+      return LoadAlignment<Elf64_Ehdr, Elf64_Phdr>();
+    }
+    return LoadAlignment<Elf32_Ehdr, Elf32_Phdr>();
+  }
+
+  // Writes the image as an executable file at `path`.
+  void Write(const std::filesystem::path& path) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    file.close();
+    ASSERT_TRUE(file) << "cannot write " << path;
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0) << path;
+  }
+
+ private:
+  template <typename Header, typename Segment>
+  void Move(std::uint64_t bias) {
+    auto header = Read<Header>(0);
+    header.e_entry += bias;
+    Store(0, header);
+    ForEachSegment<Header, Segment>([&](std::size_t at, Segment segment) {
+      segment.p_vaddr += bias;
+      segment.p_paddr += bias;
+      Store(at, segment);
+    });
+  }
+
+  template <typename Header, typename Segment>
+  std::uint64_t HeaderAddress() const {
+    std::uint64_t address = 0;
+    bool found = false;
+    ForEachSegment<Header, Segment>([&](std::size_t, Segment segment) {
+      if (segment.p_type != PT_LOAD || found) return;
+      address = segment.p_vaddr - segment.p_offset;
+      found = true;
+    });
+    EXPECT_TRUE(found) << "no load segment";
+    return address;
+  }
+
+  template <typename Header, typename Segment>
+  std::uint64_t LoadAlignment() const {
+    std::uint64_t alignment = 1;
+    ForEachSegment<Header, Segment>([&](std::size_t, Segment segment) {
+      if (segment.p_type == PT_LOAD) {
+        alignment = std::max<std::uint64_t>(alignment, segment.p_align);
+      }
+    });
+    return alignment;
+  }
+
+  template <typename Header, typename Segment, typename Visit>
+  void ForEachSegment(Visit visit) const {
+    const auto header = Read<Header>(0);
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+      const std::size_t at = header.e_phoff + i * sizeof(Segment);
+      visit(at, Read<Segment>(at));
+    }
+  }
+
+  template <typename T>
+  T Read(std::size_t at) const {
+    T value{};
+    if (at + sizeof value <= bytes_.size()) {
+      std::memcpy(&value, bytes_.data() + at, sizeof value);
+    } else {
+      ADD_FAILURE() << "the file ends inside its headers";
+    }
+    return value;
+  }
+
+  template <typename T>
+  void Store(std::size_t at, const T& value) {
+    std::memcpy(bytes_.data() + at, &value, sizeof value);
+  }
+
+  std::vector<char> bytes_;
+};
+
+// A directory of the test's own, removed with what it holds.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string name =
+        (std::filesystem::temp_directory_path() / "load-address-XXXXXX")
+            .string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "mkdtemp";
+    path_ = name;
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs of copies of the program at `path`, each moved by a bias.
+class MovedRuns {
+ public:
+  explicit MovedRuns(const char* path) : image_(path) {}
+
+  std::vector<std::uint64_t> Biases() const {
+    return tests::Biases(image_.LoadAlignment());
+  }
+
+  // What the copy moved by `bias` wrote, and where its headers asked for
+  // its ELF header to be.
+  std::pair<Outcome, std::uint64_t> Run(std::uint64_t bias) const {
+    ProgramImage moved = image_;
+    moved.Move(bias);
+    const std::filesystem::path path = scratch_.path() / "program";
+    moved.Write(path);
+    return {RunBuiltProgram(path, {}), moved.HeaderAddress()};
+  }
+
+ private:
+  ProgramImage image_;
+  ScratchDirectory scratch_;
+};
+
+bool RunsNatively() { return TargetEmulator()[0] == '\0'; }
+
+class LoadAddressTest : public testing::TestWithParam<Program> {};
+
+TEST_P(LoadAddressTest, WritesItsTextAtEveryBias) {
+  if (RunsNatively()) GTEST_SKIP() << "the kernel chooses the address";
+  const MovedRuns runs(GetParam().path);
+  for (const std::uint64_t bias : runs.Biases()) {
+    SCOPED_TRACE(testing::Message() << "bias 0x" << std::hex << bias);
+    const Outcome outcome = runs.Run(bias).first;
+    EXPECT_EQ(outcome.output, GetParam().text);
+    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_EQ(outcome.error_output, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LoadAddressTest,
+                         testing::ValuesIn(kPrograms), ProgramName);
+INSTANTIATE_TEST_SUITE_P(RuntimePrograms, LoadAddressTest,
+                         testing::ValuesIn(kRuntimePrograms), ProgramName);
+
+TEST(LoadAddress, IsWhereTheHeadersAskAtEveryBias) {
+  if (RunsNatively()) GTEST_SKIP() << "the kernel chooses the address";
+  const MovedRuns runs(LOADED_AT_PROGRAM);
+  for (const std::uint64_t bias : runs.Biases()) {
+    SCOPED_TRACE(testing::Message() << "bias 0x" << std::hex << bias);
+    const auto [outcome, header_address] = runs.Run(bias);
+    EXPECT_EQ(outcome.output,
+              "loaded at " + std::to_string(header_address) + "\n");
+    EXPECT_EQ(outcome.exit_status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tests
