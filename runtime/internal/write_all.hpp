@@ -44,17 +44,31 @@ abi::IoVec PieceOf(const char (&literal)[kSize]) {
   return {literal, kSize - 1};
 }
 
-// The pieces to hand to the kernel: the non-empty ones, moved to the front
-// in order, so that the kernel is never handed a piece with nothing in it.
-// Returns the end of them.
-inline abi::IoVec* DropEmptyPieces(std::span<abi::IoVec> pieces) {
-  abi::IoVec* end = pieces.data();
+// What a count of bytes is where the pieces hold more together than a
+// size counts. No answer of the kernel, at most LONG_MAX, is ever as large.
+inline constexpr std::size_t kUncounted = static_cast<std::size_t>(-1);
+
+// The pieces to hand to the kernel, from the front of the list to `end`,
+// and the bytes they hold together, or kUncounted: a count that wrapped
+// could equal what the kernel took of a text that it had not taken whole.
+struct Gathered {
+  abi::IoVec* end;
+  std::size_t bytes;
+};
+
+// Moves the non-empty pieces to the front in order, so that the kernel is
+// never handed a piece with nothing in it, and counts their bytes.
+inline Gathered DropEmptyPieces(std::span<abi::IoVec> pieces) {
+  Gathered gathered{pieces.data(), 0};
   for (abi::IoVec& piece : pieces) {
     if (piece.length == 0) continue;
-    if (end != &piece) *end = piece;
-    ++end;
+    if (gathered.end != &piece) *gathered.end = piece;
+    ++gathered.end;
+    gathered.bytes = piece.length < kUncounted - gathered.bytes
+                         ? gathered.bytes + piece.length
+                         : kUncounted;
   }
-  return end;
+  return gathered;
 }
 
 // What SkipWritten leaves: the first piece still to write, and how many
@@ -107,15 +121,22 @@ template <Kernel K>
 inline WriteResult
 WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   abi::IoVec* next = pieces.data();
-  const abi::IoVec* const end = DropEmptyPieces(pieces);
+  const auto [end, bytes] = DropEmptyPieces(pieces);
+  std::size_t unwritten = bytes;
   WriteResult result{0, 0};
   while (next != end) {
     const long answer = kernel.Writev(fd, next, static_cast<int>(end - next));
     if (answer > 0) {
-      const Skipped skipped =
-          SkipWritten(next, end, static_cast<std::size_t>(answer));
+      const auto taken = static_cast<std::size_t>(answer);
+      // The usual end, all of it at once, seen without walking the pieces.
+      if (taken == unwritten) {
+        result.bytes += taken;
+        break;
+      }
+      const Skipped skipped = SkipWritten(next, end, taken);
       result.bytes += skipped.bytes;
       next = skipped.next;
+      if (unwritten != kUncounted) unwritten -= skipped.bytes;
       continue;
     }
     if (answer == -abi::kEintr) continue;

@@ -113,15 +113,16 @@ TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
 
 // Pieces longer together than SIZE_MAX: no address space holds them, but
 // the arithmetic must not know that. Each byte the kernel takes is counted,
-// whatever the pieces would add up to. The kernel reads only the first
-// byte, which is real.
+// whatever the pieces would add up to, and a count of them that wrapped,
+// to 1 here, would take the first byte for the whole text. The kernel
+// reads only the first byte, which is real.
 TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
   FakeKernel kernel;
   kernel.writev_script = {FakeKernel::Take(1), FakeKernel::Fail(EIO)};
   constexpr std::size_t kHalf = std::numeric_limits<std::size_t>::max() / 2;
   const char first = 'x';
   std::array pieces{abi::IoVec{&first, kHalf + 1},
-                    abi::IoVec{&first, kHalf + 1}};
+                    abi::IoVec{&first, kHalf + 1}, abi::IoVec{&first, 1}};
 
   const WriteResult result = WriteAll(kernel, 1, pieces);
 
