@@ -30,8 +30,11 @@ extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 // process inherited it; SIGPIPE in particular still ends a writer whose
 // reader has gone, as it does any command. Only the entry's assembly names
 // RuntimeStart, which link-time optimisation does not read: it is kept as
-// used.
-extern "C" [[gnu::used, noreturn]] void RuntimeStart() {
+// used. It is flattened, every call in it inlined, main's too: clang-19
+// takes a call in a function that ends the process for a cold one and
+// called main (x86-64's switch: 58 instructions against 52, mips64el's
+// 132 against 97); g++ 12 inlines it unasked, to the same count.
+extern "C" [[gnu::used, gnu::flatten, noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
   rt::internal::ApplyRelativeRelocations();
   static_cast<void>(sys::IgnoreSignal(rt::internal::arch::kSigxfsz));
