@@ -5,8 +5,7 @@
 # RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_LINKER_SCRIPT (an input file
 # that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
-# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_LTO, off where the programs
-# cannot be link-time optimised, and RUNTIME_ARCH_GOT_FIXUP, on where the
+# RUNTIME_ARCH_COMPILE_OPTIONS, and RUNTIME_ARCH_GOT_FIXUP, on where the
 # entry moves the GOT by the load bias. The target is the processor that the build
 # targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
 # processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
@@ -25,7 +24,6 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
-set(RUNTIME_ARCH_LTO ON)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 include(${arch_facts})

@@ -12,9 +12,9 @@ set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 set(RUNTIME_ARCH_GOT_FIXUP ON)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
-# Every o32 function finds its GOT through _gp_disp, which lld does not
-# define for code that it has link-time optimisation compile: clang's
-# programs do not link so.
+# Every o32 function finds its GOT through _gp_disp, which lld defines only
+# where an input refers to it before link-time optimisation compiles the
+# code that does: so clang's link asks for it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(RUNTIME_ARCH_LTO OFF)
+  list(APPEND RUNTIME_ARCH_LINK_OPTIONS LINKER:-u,_gp_disp)
 endif()
