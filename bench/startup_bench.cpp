@@ -56,7 +56,7 @@ const Subject kSubjects[] = {
 };
 
 constexpr char kPrintf[] = "/usr/bin/printf";
-constexpr char kValgrind[] = "/usr/bin/valgrind";
+constexpr char kValgrind[] = VALGRIND_PATH;
 
 struct Command {
   std::string subject;
@@ -181,7 +181,6 @@ std::string OutputOf(const Command& command) {
 // User-space instructions of one run, as callgrind counts them: the same
 // figure on a busy machine as on an idle one.
 std::optional<long> CountInstructions(const Command& command, int null_fd) {
-  if (access(kValgrind, X_OK) != 0) return std::nullopt;
   std::vector<std::string> argv = {kValgrind, "--tool=callgrind",
                                    "--callgrind-out-file=/dev/null"};
   argv.insert(argv.end(), command.argv.begin(), command.argv.end());

@@ -9,8 +9,6 @@ get_filename_component(clang_directory ${clang_path} DIRECTORY)
 string(REGEX MATCH "^[0-9]+" clang_major ${CMAKE_CXX_COMPILER_VERSION})
 set(lld ${clang_directory}/ld.lld)
 if(NOT EXISTS ${lld})
-  message(FATAL_ERROR
-    "${CMAKE_CXX_COMPILER} links with the lld of its own LLVM, ${lld}, "
-    "which is missing: install the package lld-${clang_major}.")
+  message(FATAL_ERROR "${lld} is missing: apt-get install lld-${clang_major}")
 endif()
 string(APPEND CMAKE_EXE_LINKER_FLAGS " --ld-path=${lld}")

@@ -30,18 +30,19 @@ elseif(CROSS_COMPILER STREQUAL "clang")
 else()
   message(FATAL_ERROR "CROSS_COMPILER is gcc or clang, not ${CROSS_COMPILER}")
 endif()
-set(CMAKE_AR /usr/bin/${CROSS_TRIPLET}-ar CACHE FILEPATH "")
-set(CMAKE_RANLIB /usr/bin/${CROSS_TRIPLET}-ranlib CACHE FILEPATH "")
-set(CMAKE_OBJCOPY /usr/bin/${CROSS_TRIPLET}-objcopy CACHE FILEPATH "")
-set(CMAKE_READELF /usr/bin/${CROSS_TRIPLET}-readelf CACHE FILEPATH "")
-set(CMAKE_STRIP /usr/bin/${CROSS_TRIPLET}-strip CACHE FILEPATH "")
 # The target's headers and libraries come from its own root only.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(TARGET_QEMU /usr/bin/${CROSS_QEMU})
+include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
+foreach(tool IN ITEMS ar ranlib objcopy readelf strip)
+  string(TOUPPER ${tool} TOOL)
+  require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool}
+    binutils-${CROSS_TRIPLET})
+endforeach()
+require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)
 # The tests link against the target's C library, which the emulator, or
 # the target's own dynamic loader, finds under that root; the programs need
 # nothing from it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// `cmake --install` into a temporary prefix: each program lands in bin/
-// and still writes its text, beside its manual page and the documentation.
+// `cmake --install --strip` into a temporary prefix, as the README installs:
+// each program lands in bin/, stripped, and still writes its text, beside
+// its manual page and a user's documentation, and nothing that only a
+// Debian package holds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,7 +26,8 @@ class Installation : public testing::Environment {
     prefix_ = fs::path(testing::TempDir()) /
               ("install_test_" + std::to_string(getpid()));
     RunOptions options;
-    options.arguments = {"--install", BUILD_DIR, "--prefix", prefix_.string()};
+    options.arguments = {"--install", BUILD_DIR, "--prefix", prefix_.string(),
+                         "--strip"};
     options.environment = {"PATH=/usr/bin:/bin"};
     options.time_limit = kToolTimeLimit;
     const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
@@ -49,6 +52,21 @@ TEST_P(InstalledProgramTest, WritesItsText) {
   EXPECT_EQ(outcome.exit_status, 0);
 }
 
+// What the README's table of installed sizes measures: no symbol table.
+TEST_P(InstalledProgramTest, IsStripped) {
+  RunOptions options;
+  options.output = Stdout::kRegularFile;
+  options.arguments = {"--section-headers", "--wide",
+                       (Installation::prefix() / "bin" / GetParam().name)
+                           .string()};
+  const Outcome sections = RunProgram(READELF_PATH, options);
+  ASSERT_EQ(sections.exit_status, 0) << sections.error_output;
+  EXPECT_NE(sections.output.find(" .text "), std::string::npos)
+      << sections.output;
+  EXPECT_EQ(sections.output.find(" .symtab "), std::string::npos)
+      << sections.output;
+}
+
 TEST_P(InstalledProgramTest, HasItsManualPage) {
   const fs::path page = Installation::prefix() / "share/man/man1" /
                         (std::string(GetParam().name) + ".1.gz");
@@ -58,12 +76,17 @@ TEST_P(InstalledProgramTest, HasItsManualPage) {
 INSTANTIATE_TEST_SUITE_P(Programs, InstalledProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
 
-TEST(Installation, HoldsTheDocumentation) {
+// The licence and a short README; Debian's copyright, changelog and
+// lintian overrides are the .deb's alone.
+TEST(Installation, HoldsTheUsersDocumentationAndNoDebianFile) {
   const fs::path doc = Installation::prefix() / "share/doc/zembtools";
-  for (const char* file :
-       {"README.md", "LICENSE", "copyright", "changelog.gz"}) {
+  for (const char* file : {"README", "LICENSE"}) {
     EXPECT_TRUE(fs::is_regular_file(doc / file)) << doc / file;
   }
+  for (const char* file : {"copyright", "changelog.gz"}) {
+    EXPECT_FALSE(fs::exists(doc / file)) << doc / file;
+  }
+  EXPECT_FALSE(fs::exists(Installation::prefix() / "share/lintian"));
 }
 
 }  // namespace

@@ -75,31 +75,89 @@ std::vector<std::string> ListedPaths(const std::string& listing) {
   return paths;
 }
 
+// What a package holds, one path a line: the .deb's by dpkg-deb, the
+// .tar.gz's by tar.
+std::string Listing(const fs::path& package) {
+  if (package.extension() == ".deb") {
+    return RunTool(DPKG_DEB_PATH, {"-c", package.string()}).output;
+  }
+  return RunTool(TAR_PATH, {"-tzf", package.string()}).output;
+}
+
 class PackagedProgramTest : public testing::TestWithParam<Program> {};
 
 TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
-  const Outcome listing =
-      RunTool("/usr/bin/dpkg-deb", {"-c", Packages::deb().string()});
-  const std::vector<std::string> paths = ListedPaths(listing.output);
+  const std::string listing = Listing(Packages::deb());
+  const std::vector<std::string> paths = ListedPaths(listing);
   const std::string name = GetParam().name;
   for (const std::string& wanted :
        {"./usr/bin/" + name, "./usr/share/man/man1/" + name + ".1.gz"}) {
     EXPECT_NE(std::find(paths.begin(), paths.end(), wanted), paths.end())
         << wanted << " is missing from\n"
-        << listing.output;
+        << listing;
   }
 }
 
 TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
-  const Outcome listing =
-      RunTool("/usr/bin/tar", {"-tzf", Packages::tarball().string()});
-  EXPECT_NE(listing.output.find("/bin/" + std::string(GetParam().name) + "\n"),
+  const std::string listing = Listing(Packages::tarball());
+  EXPECT_NE(listing.find("/bin/" + std::string(GetParam().name) + "\n"),
             std::string::npos)
-      << listing.output;
+      << listing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
+
+// Which documentation each package holds: the .deb, Debian's (the licence
+// is in copyright alone, and the lintian overrides are for it only); the
+// .tar.gz, the licence and no Debian file. Both hold the users' README,
+// not the one that tells how to build.
+struct PackagedDocumentation {
+  const char* package;
+  const fs::path& (*path)();
+  std::vector<std::string> held;
+  std::vector<std::string> not_held;
+};
+
+void PrintTo(const PackagedDocumentation& documentation, std::ostream* out) {
+  *out << documentation.package;
+}
+
+const PackagedDocumentation kDocumentation[] = {
+    {"deb",
+     &Packages::deb,
+     {"/usr/share/doc/zembtools/README\n",
+      "/usr/share/doc/zembtools/copyright\n",
+      "/usr/share/doc/zembtools/changelog.gz\n",
+      "/usr/share/lintian/overrides/zembtools\n"},
+     {"LICENSE", "README.md"}},
+    {"tarball",
+     &Packages::tarball,
+     {"/usr/share/doc/zembtools/README\n",
+      "/usr/share/doc/zembtools/LICENSE\n"},
+     {"copyright", "changelog", "lintian", "README.md"}},
+};
+
+class PackagedDocumentationTest
+    : public testing::TestWithParam<PackagedDocumentation> {};
+
+TEST_P(PackagedDocumentationTest, HoldsItsOwnAndNoOther) {
+  const std::string listing = Listing(GetParam().path());
+  for (const std::string& wanted : GetParam().held) {
+    EXPECT_NE(listing.find(wanted), std::string::npos)
+        << wanted << " is missing from\n"
+        << listing;
+  }
+  for (const std::string& unwanted : GetParam().not_held) {
+    EXPECT_EQ(listing.find(unwanted), std::string::npos)
+        << unwanted << " is in\n"
+        << listing;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, PackagedDocumentationTest, testing::ValuesIn(kDocumentation),
+    [](const auto& info) { return std::string(info.param.package); });
 
 // The .deb's name comes from Debian's rules; the archive's is ours.
 TEST(Packages, AreNamedForTheTarget) {
@@ -113,7 +171,7 @@ TEST(Packages, AreNamedForTheTarget) {
 
 TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =
-      RunTool("/usr/bin/dpkg-deb", {"-f", Packages::deb().string(), "Package",
+      RunTool(DPKG_DEB_PATH, {"-f", Packages::deb().string(), "Package",
                                     "Architecture", "Depends", "Section"});
   EXPECT_EQ(fields.output, std::string("Package: zembtools\nArchitecture: ") +
                                TARGET_DEBIAN_ARCHITECTURE +
@@ -124,10 +182,8 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
 // takes for theirs: nothing else may be reported (no error, warning, info
 // or pedantic tag), and no comment may carry the licence line.
 TEST(Deb, PassesLintian) {
-  constexpr char kLintian[] = "/usr/bin/lintian";
-  if (access(kLintian, X_OK) != 0) GTEST_SKIP() << kLintian << " is missing";
   const Outcome report =
-      RunTool(kLintian, {"--allow-root", "--pedantic", "--display-info",
+      RunTool(LINTIAN_PATH, {"--allow-root", "--pedantic", "--display-info",
                          "--show-overrides", Packages::deb().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
   std::istringstream lines(report.output);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A run of each program is the kernel's floor: the exec, the one signal
 // set-up that keeps a file-size limit from killing it, one write of the
-// whole text, and the exit. Traced with strace, from Debian's package, or
+// whole text, and the exit. Traced with strace, which the build finds, or
 // by the emulator that runs a cross build's programs.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -15,8 +14,6 @@
 
 namespace tests {
 namespace {
-
-constexpr char kStrace[] = "/usr/bin/strace";
 
 // The names of the calls in a trace, one a line: "name(...) = ..." from
 // strace, "PID name(...) = ..." from the emulator's -strace.
@@ -38,8 +35,7 @@ TEST_P(SyscallsTest, ARunIsExecSignalSetUpOneWriteAndExit) {
   std::vector<std::string> calls = {"rt_sigaction", "writev", "exit_group"};
   std::string tracer = TargetEmulator();
   if (tracer.empty()) {
-    if (access(kStrace, X_OK) != 0) GTEST_SKIP() << kStrace << " is missing";
-    tracer = kStrace;
+    tracer = STRACE_PATH;
     options.arguments = {"-qq", GetParam().path};
     calls.insert(calls.begin(), "execve");
   } else {
