@@ -56,9 +56,9 @@ TEST_P(InstalledProgramTest, WritesItsText) {
 TEST_P(InstalledProgramTest, IsStripped) {
   RunOptions options;
   options.output = Stdout::kRegularFile;
-  options.arguments = {"--section-headers", "--wide",
-                       (Installation::prefix() / "bin" / GetParam().name)
-                           .string()};
+  options.arguments = {
+      "--section-headers", "--wide",
+      (Installation::prefix() / "bin" / GetParam().name).string()};
   const Outcome sections = RunProgram(READELF_PATH, options);
   ASSERT_EQ(sections.exit_status, 0) << sections.error_output;
   EXPECT_NE(sections.output.find(" .text "), std::string::npos)

@@ -155,9 +155,11 @@ TEST_P(PackagedDocumentationTest, HoldsItsOwnAndNoOther) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packages, PackagedDocumentationTest, testing::ValuesIn(kDocumentation),
-    [](const auto& info) { return std::string(info.param.package); });
+INSTANTIATE_TEST_SUITE_P(Packages, PackagedDocumentationTest,
+                         testing::ValuesIn(kDocumentation),
+                         [](const auto& info) {
+                           return std::string(info.param.package);
+                         });
 
 // The .deb's name comes from Debian's rules; the archive's is ours.
 TEST(Packages, AreNamedForTheTarget) {
@@ -172,7 +174,7 @@ TEST(Packages, AreNamedForTheTarget) {
 TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =
       RunTool(DPKG_DEB_PATH, {"-f", Packages::deb().string(), "Package",
-                                    "Architecture", "Depends", "Section"});
+                              "Architecture", "Depends", "Section"});
   EXPECT_EQ(fields.output, std::string("Package: zembtools\nArchitecture: ") +
                                TARGET_DEBIAN_ARCHITECTURE +
                                "\nSection: utils\n");
@@ -184,7 +186,7 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
 TEST(Deb, PassesLintian) {
   const Outcome report =
       RunTool(LINTIAN_PATH, {"--allow-root", "--pedantic", "--display-info",
-                         "--show-overrides", Packages::deb().string()});
+                             "--show-overrides", Packages::deb().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
   std::istringstream lines(report.output);
   for (std::string line; std::getline(lines, line);) {
