@@ -2,7 +2,8 @@
 // What the `run` target runs: each program started as the tests start it
 // (through the emulator in a cross build), what it wrote shown with line
 // feeds made visible, and a failure that names the program when its bytes
-// or its exit status are not the table's. Not one of CTest's tests, which
+// or its exit status are not the table's, and nothing else: a line a
+// program, and a failure's own lines. Not one of CTest's tests, which
 // check all this and more.
 #include <gtest/gtest.h>
 
@@ -50,5 +51,24 @@ TEST_P(ShownProgram, WritesItsTextAndExitsWith0) {
 INSTANTIATE_TEST_SUITE_P(Programs, ShownProgram,
                          testing::ValuesIn(SHOWN_PROGRAMS), ProgramName);
 
+// Prints a failure where it happens, and nothing of the tests' progress.
+class FailuresOnly : public testing::EmptyTestEventListener {
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (!result.failed()) return;
+    std::cout << result.file_name() << ":" << result.line_number()
+              << ": Failure\n"
+              << result.message() << "\n";
+  }
+};
+
 }  // namespace
 }  // namespace tests
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::TestEventListeners& listeners =
+      testing::UnitTest::GetInstance()->listeners();
+  delete listeners.Release(listeners.default_result_printer());
+  listeners.Append(new tests::FailuresOnly);
+  return RUN_ALL_TESTS();
+}
