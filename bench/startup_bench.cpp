@@ -135,11 +135,17 @@ Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
 }
 
 // Rounds done and the time left, on standard error while the rounds run,
-// when it is a terminal; nothing otherwise, so that no log holds it.
+// when it is a terminal; nothing otherwise, so that no log holds it. The
+// time left is estimated from the measured rounds alone, timed from
+// Start(): counted with them, the warm-up round made the first estimate
+// 54 s for a run of 21 s on the development machine (now 22 s for 24).
 class Progress {
  public:
   explicit Progress(int rounds)
-      : rounds_(rounds), shown_(isatty(STDERR_FILENO) == 1), start_(Now()) {}
+      : rounds_(rounds), shown_(isatty(STDERR_FILENO) == 1) {}
+
+  // The first measured round begins.
+  void Start() { start_ = Now(); }
 
   void RoundDone(int done) const {
     if (!shown_ || done <= 0) return;
@@ -156,7 +162,7 @@ class Progress {
  private:
   int rounds_;
   bool shown_;
-  double start_;
+  double start_ = 0;
 };
 
 std::string ReadAll(int fd) {
@@ -358,6 +364,7 @@ int main(int argc, char** argv) {
   std::mt19937 shuffler(2026);
   Progress progress(runs);
   for (int round = -1; round < runs; ++round) {  // Round -1 warms up.
+    if (round == 0) progress.Start();
     std::shuffle(order.begin(), order.end(), shuffler);
     for (const std::size_t i : order) {
       const Run run = SpawnAndWait(commands[i].argv, null_fd, -1, nullptr);
