@@ -5,10 +5,8 @@
 // the ABI's word-size facts as RT_MIPS_* strings:
 //
 //   RT_MIPS_LOAD, RT_MIPS_STORE   a word's load and store
-//   RT_MIPS_ADDU, RT_MIPS_ADDIU, RT_MIPS_SUBU, RT_MIPS_SLL, RT_MIPS_LA
-//                                 word-sized arithmetic and address load
-//   RT_MIPS_WORD, RT_MIPS_WORD_SHIFT
-//                                 a word's size in bytes, and its log2
+//   RT_MIPS_ADDU, RT_MIPS_ADDIU   word-sized additions
+//   RT_MIPS_WORD                  a word's size in bytes
 //   RT_MIPS_ARGUMENT_AREA         what a caller reserves below sp for its
 //                                 callee's arguments, as an instruction,
 //                                 or nothing

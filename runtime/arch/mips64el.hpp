@@ -20,11 +20,7 @@ inline constexpr unsigned long kStackAlignment = 16;
 #define RT_MIPS_STORE "sd"
 #define RT_MIPS_ADDU "daddu"
 #define RT_MIPS_ADDIU "daddiu"
-#define RT_MIPS_SUBU "dsubu"
-#define RT_MIPS_SLL "dsll"
-#define RT_MIPS_LA "dla"
 #define RT_MIPS_WORD "8"
-#define RT_MIPS_WORD_SHIFT "3"
 // n64 callers reserve nothing for their callees' arguments.
 #define RT_MIPS_ARGUMENT_AREA ""
 

@@ -21,11 +21,7 @@ inline constexpr unsigned long kStackAlignment = 8;
 #define RT_MIPS_STORE "sw"
 #define RT_MIPS_ADDU "addu"
 #define RT_MIPS_ADDIU "addiu"
-#define RT_MIPS_SUBU "subu"
-#define RT_MIPS_SLL "sll"
-#define RT_MIPS_LA "la"
 #define RT_MIPS_WORD "4"
-#define RT_MIPS_WORD_SHIFT "2"
 // An o32 caller leaves 16 bytes below sp, where its callee may store its
 // four argument registers.
 #define RT_MIPS_ARGUMENT_AREA "  addiu $sp, $sp, -16\n"
