@@ -13,14 +13,12 @@
 // kernel places a static-pie itself, at a random address each run, so
 // where the programs run natively these tests are skipped.
 //
-// The biases: every power of two 2^k from 2^16 (the lowest address Linux
-// maps by default) up to 2^30 on a 32-bit target and 2^37 on a 64-bit one
-// (below qemu's stack), and each less the segments' alignment (4 KiB or
-// 64 KiB): so each bit of a bias from the alignment's up is set once alone
-// and once with every bit below it, and a fix-up that drops or garbles
-// any bit, or a carry, fails. 44 biases for a 64-bit target whose
-// segments are 4 KiB-aligned, 43 for one whose are 64 KiB-aligned; 30 and
-// 29 for a 32-bit one.
+// The biases: every power of two 2^k from 2^16 up to 2^30 on a 32-bit
+// target and 2^37 on a 64-bit one (below qemu's stack), and each less the
+// segments' alignment (4 KiB or 64 KiB) where that is 2^16 or more: so
+// each bit of a bias from the alignment's up is set once alone and once
+// with every bit below it, and a fix-up that drops or garbles any bit, or
+// a carry, fails. 43 biases on a 64-bit target, 29 on a 32-bit one.
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
