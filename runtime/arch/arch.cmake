@@ -6,19 +6,19 @@
 # that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
 # RUNTIME_ARCH_COMPILE_OPTIONS, and RUNTIME_ARCH_GOT_FIXUP, on where the
-# entry moves the GOT by the load bias. The target is the processor that the build
-# targets; a toolchain file sets it for a cross build. A 32-bit x86 or ARM
-# processor goes by many names (i686, i586; armv7l, armv5tel, ...), and
-# each family has one file.
+# entry moves the GOT by the load bias. The target is the processor that
+# the build targets; a toolchain file sets it for a cross build. A 32-bit
+# x86 or ARM processor goes by many names (i686, i586; armv7l, armv5tel,
+# ...), and each family has one file. mips.cmake holds what two families share, and
+# is no target.
 file(GLOB supported RELATIVE ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
 list(TRANSFORM supported REPLACE "\\.cmake$" "")
-list(REMOVE_ITEM supported arch)
-string(JOIN ", " supported ${supported})
+list(REMOVE_ITEM supported arch mips)
 string(REGEX REPLACE "^i[3-6]86$" "i386" family ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^arm.*" "arm" family ${family})
-set(arch_facts ${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
-if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT EXISTS ${arch_facts})
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
+  string(JOIN ", " supported ${supported})
   message(FATAL_ERROR
     "The run time is written for Linux on ${supported}; this build targets "
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
@@ -26,4 +26,4 @@ endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
-include(${arch_facts})
+include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: MIT
+# What the build knows of both MIPS ABIs here, n64 (mips64el) and o32
+# (mipsel), for the facts file of each, which includes it (as mips.hpp is
+# for their headers). It is not a target of its own.
+set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
+# ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
+# interpreter unless told not to.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
+# The distances that the entry's fix-up takes from the link.
+set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
+# The entry moves the GOT's local entries by the load bias.
+set(RUNTIME_ARCH_GOT_FIXUP ON)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
