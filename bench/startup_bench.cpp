@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -336,22 +338,63 @@ std::string Targets(const std::vector<Command>& commands,
   return out.str();
 }
 
+constexpr char kUsage[] = "usage: startup_bench [--runs N] [--report FILE]\n";
+
+struct Options {
+  int runs = 2000;
+  std::string report = BENCH_REPORT;
+  bool help = false;
+};
+
+// A whole positive decimal number, or nothing.
+std::optional<int> PositiveNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < 1)
+    return std::nullopt;
+  return number;
+}
+
+// The options that the command line sets, or nothing where it is not one
+// that the usage line allows.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (i + 1 == argc) return std::nullopt;
+    const char* value = argv[++i];
+    if (flag == "--runs") {
+      const std::optional<int> runs = PositiveNumber(value);
+      if (!runs) return std::nullopt;
+      options.runs = *runs;
+    } else if (flag == "--report") {
+      options.report = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 2000;
-  std::string report = BENCH_REPORT;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i];
-    if (flag == "--runs") {
-      runs = std::max(1, std::atoi(argv[i + 1]));
-    } else if (flag == "--report") {
-      report = argv[i + 1];
-    } else {
-      std::cerr << "usage: startup_bench [--runs N] [--report FILE]\n";
-      return 2;
-    }
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
+    return 2;
   }
+  if (options->help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const int runs = options->runs;
+  const std::string& report = options->report;
 
   const std::vector<Command> commands = Commands();
   const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
