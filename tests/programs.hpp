@@ -4,8 +4,6 @@
 #ifndef TESTS_PROGRAMS_HPP_
 #define TESTS_PROGRAMS_HPP_
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -28,10 +26,11 @@ inline void PrintTo(const Program& program, std::ostream* out) {
   *out << program.name;
 }
 
-// Names each instance of a test over kPrograms by its program.
-inline std::string ProgramName(const testing::TestParamInfo<Program>& info) {
-  return info.param.name;
-}
+// Names each instance of a test over a table of programs by its program:
+// GoogleTest's name generator, which takes its TestParamInfo.
+inline constexpr auto ProgramName = [](const auto& info) {
+  return std::string(info.param.name);
+};
 
 }  // namespace tests
 

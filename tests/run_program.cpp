@@ -2,7 +2,6 @@
 #include "tests/run_program.hpp"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,12 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/harness_failure.hpp"
+
 namespace tests {
 namespace {
 
-// Fails the calling test when a call of the harness itself fails.
+// Reports a call of the harness itself that fails.
 void Check(bool ok, const char* what) {
-  if (!ok) ADD_FAILURE() << what << ": " << std::strerror(errno);
+  if (!ok) HarnessFailure(std::string(what) + ": " + std::strerror(errno));
 }
 
 class UniqueFd {
@@ -64,7 +65,9 @@ Pipe MakePipe(int flags = 0) {
 }
 
 UniqueFd MakeTemporaryFile() {
-  std::string path = testing::TempDir() + "run_program_XXXXXX";
+  const char* directory = std::getenv("TMPDIR");
+  std::string path =
+      std::string(directory ? directory : "/tmp") + "/run_program_XXXXXX";
   const int fd = mkostemp(path.data(), O_CLOEXEC);
   Check(fd >= 0, "mkostemp");
   unlink(path.c_str());
@@ -162,8 +165,9 @@ bool WaitUntilWaiting(pid_t pid) {
   for (ProcessState process = ReadProcess(pid);
        !process.polling && process.state != 'Z'; process = ReadProcess(pid)) {
     if (5 * process.cpu_ticks > ticks_per_second) {
-      ADD_FAILURE() << "program " << pid << " spins: " << process.cpu_ticks
-                    << " ticks of CPU and no wait";
+      HarnessFailure("program " + std::to_string(pid) +
+                     " spins: " + std::to_string(process.cpu_ticks) +
+                     " ticks of CPU and no wait");
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -181,9 +185,14 @@ void ExpectAsleep(const std::vector<pid_t>& pids) {
   for (std::size_t i = 0; i < pids.size(); ++i) {
     if (before[i].state == 'Z') continue;
     const ProcessState after = ReadProcess(pids[i]);
-    EXPECT_EQ(after.state, 'S') << "program " << pids[i] << " while it waits";
-    EXPECT_LE(after.cpu_ticks - before[i].cpu_ticks, 1)
-        << "program " << pids[i] << " uses CPU time while it waits";
+    const std::string program = "program " + std::to_string(pids[i]);
+    if (after.state != 'S') {
+      HarnessFailure(program + " is in state " + after.state +
+                     ", not S, while it waits");
+    }
+    if (after.cpu_ticks - before[i].cpu_ticks > 1) {
+      HarnessFailure(program + " uses CPU time while it waits");
+    }
   }
 }
 
@@ -312,7 +321,7 @@ pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
   const int error = posix_spawnp(&pid, program.c_str(), &actions, &attributes,
                                  argv_pointers.data(), envp_pointers.data());
   if (error != 0) {
-    ADD_FAILURE() << "posix_spawn " << program << ": " << std::strerror(error);
+    HarnessFailure("posix_spawn " + program + ": " + std::strerror(error));
   }
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
@@ -372,8 +381,8 @@ class Deadline {
     woken_.notify_one();
     watcher_.join();
     if (expired_) {
-      ADD_FAILURE() << program_ << " did not end within " << limit_.count()
-                    << " s, and was killed";
+      HarnessFailure(program_ + " did not end within " +
+                     std::to_string(limit_.count()) + " s, and was killed");
     }
   }
 

@@ -2,14 +2,16 @@
 // What the `run` target runs: each program started as the tests start it
 // (through the emulator in a cross build), what it wrote shown with line
 // feeds made visible, and a failure that names the program when its bytes
-// or its exit status are not the table's, and nothing else: a line a
-// program, and a failure's own lines. Not one of CTest's tests, which
-// check all this and more.
-#include <gtest/gtest.h>
-
+// or its end are not the table's; nothing else. It needs no GoogleTest:
+// `run` builds the programs and this alone.
+//
+//   show_programs [NAME...]   the programs named, or else every one
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
+#include "tests/harness_failure.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 
@@ -25,6 +27,8 @@
 namespace tests {
 namespace {
 
+bool harness_failed = false;
+
 std::string Visible(const std::string& text) {
   std::string visible;
   for (const char c : text)
@@ -32,43 +36,66 @@ std::string Visible(const std::string& text) {
   return visible;
 }
 
-class ShownProgram : public testing::TestWithParam<Program> {};
+// How the program ended, as the line that shows it says.
+std::string End(const Outcome& outcome) {
+  if (outcome.signal != 0) {
+    return "was killed by signal " + std::to_string(outcome.signal) + " (" +
+           strsignal(outcome.signal) + ")";
+  }
+  return "exited with " + std::to_string(outcome.exit_status);
+}
 
-TEST_P(ShownProgram, WritesItsTextAndExitsWith0) {
+// Shows one program's run; returns whether it wrote its text and exited
+// with 0.
+bool Show(const Program& program) {
+  harness_failed = false;
   RunOptions options;
   options.output = Stdout::kRegularFile;
-  const Outcome outcome = RunBuiltProgram(GetParam().path, options);
+  const Outcome outcome = RunBuiltProgram(program.path, options);
 
-  std::cout << GetParam().name << " wrote \"" << Visible(outcome.output)
-            << "\" (" << outcome.output.size() << " bytes) and exited with "
-            << outcome.exit_status << "\n";
-  EXPECT_EQ(outcome.output, GetParam().text)
-      << GetParam().name << " wrote other bytes than its own";
-  EXPECT_EQ(outcome.exit_status, 0)
-      << GetParam().name << " did not exit with status 0";
+  std::cout << program.name << " wrote \"" << Visible(outcome.output) << "\" ("
+            << outcome.output.size() << " bytes) and " << End(outcome) << "\n";
+  bool right = !harness_failed;
+  if (outcome.output != program.text) {
+    std::cout << program.name << " wrote other bytes than its own: \""
+              << Visible(program.text) << "\"\n";
+    right = false;
+  }
+  if (outcome.exit_status != 0) {
+    std::cout << program.name << " did not exit with status 0\n";
+    right = false;
+  }
+  return right;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ShownProgram,
-                         testing::ValuesIn(SHOWN_PROGRAMS), ProgramName);
-
-// Prints a failure where it happens, and nothing of the tests' progress.
-class FailuresOnly : public testing::EmptyTestEventListener {
-  void OnTestPartResult(const testing::TestPartResult& result) override {
-    if (!result.failed()) return;
-    std::cout << result.file_name() << ":" << result.line_number()
-              << ": Failure\n"
-              << result.message() << "\n";
+bool Named(const Program& program, int argc, char** argv) {
+  if (argc < 2) return true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == program.name) return true;
   }
-};
+  return false;
+}
+
+// Shows each program that the command line names; returns whether each
+// was right.
+bool ShowNamed(int argc, char** argv) {
+  bool all_right = true;
+  for (const Program& program : SHOWN_PROGRAMS) {
+    if (Named(program, argc, argv)) all_right = Show(program) && all_right;
+  }
+  return all_right;
+}
 
 }  // namespace
+
+// A harness failure (a program killed at its deadline, or a step of the
+// harness itself) is printed where it happens, and fails the program's
+// line.
+void HarnessFailure(const std::string& message) {
+  std::cout << message << "\n";
+  harness_failed = true;
+}
+
 }  // namespace tests
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  testing::TestEventListeners& listeners =
-      testing::UnitTest::GetInstance()->listeners();
-  delete listeners.Release(listeners.default_result_printer());
-  listeners.Append(new tests::FailuresOnly);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return tests::ShowNamed(argc, argv) ? 0 : 1; }
