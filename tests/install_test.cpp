@@ -52,7 +52,8 @@ TEST_P(InstalledProgramTest, WritesItsText) {
   EXPECT_EQ(outcome.exit_status, 0);
 }
 
-// What the README's table of installed sizes measures: no symbol table.
+// What the table of installed sizes (docs/measurements.md) measures: no
+// symbol table.
 TEST_P(InstalledProgramTest, IsStripped) {
   RunOptions options;
   options.output = Stdout::kRegularFile;
