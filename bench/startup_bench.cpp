@@ -139,8 +139,7 @@ Run SpawnAndWait(std::vector<std::string> argv, int stdout_fd, int stderr_fd,
 // Rounds done and the time left, on standard error while the rounds run,
 // when it is a terminal; nothing otherwise, so that no log holds it. The
 // time left is estimated from the measured rounds alone, timed from
-// Start(): counted with them, the warm-up round made the first estimate
-// 54 s for a run of 21 s on the development machine (now 22 s for 24).
+// Start(): the warm-up round, far slower than the others, would swell it.
 class Progress {
  public:
   explicit Progress(int rounds)

@@ -19,7 +19,7 @@
 // The program's main, under a name that C++ lets us call: ISO C++ forbids
 // calling main itself. Hidden, as it is in the same program: otherwise
 // i386's code would call it as if through a library's PLT, setting up the
-// GOT pointer for it first, 6 instructions of switch's 124 there.
+// GOT pointer for it first.
 extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 
 // A write past the file-size limit raises SIGXFSZ, whose default ends the
@@ -32,8 +32,7 @@ extern "C" [[gnu::visibility("hidden")]] int ProgramMain() asm("main");
 // RuntimeStart, which link-time optimisation does not read: it is kept as
 // used. It is flattened, every call in it inlined, main's too: clang-19
 // takes a call in a function that ends the process for a cold one and
-// called main (x86-64's switch: 58 instructions against 52, mips64el's
-// 132 against 97); g++ 12 inlines it unasked, to the same count.
+// called main; g++ 12 inlines it unasked.
 extern "C" [[gnu::used, gnu::flatten, noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
   rt::internal::ApplyRelativeRelocations();

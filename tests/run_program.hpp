@@ -33,10 +33,10 @@ enum class Stdout {
 enum class Sigpipe { kDefault, kIgnored };
 
 // How long a run of one of our programs may take before the harness kills
-// it and fails the test, saying "did not end within 5 s". A run takes about
-// 10 ms under qemu-user on the development machine, so this is some 500
-// times that: room for a loaded machine, and a program that hangs costs a
-// test five seconds rather than CTest's two minutes.
+// it and fails the test, saying "did not end within 5 s". A hundred
+// times and more what a run under qemu-user takes: room for a loaded
+// machine, and a program that hangs costs a test five seconds rather than
+// CTest's two minutes.
 inline constexpr std::chrono::seconds kProgramTimeLimit{5};
 
 // The same for the tools that the tests run (cmake --install, cpack,

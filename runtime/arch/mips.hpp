@@ -30,8 +30,7 @@ inline constexpr int kSigxfsz = 31;
 // The number is put in v0 right before `syscall`, where the kernel expects
 // to find it when it restarts an interrupted call. The word-sized addition
 // to $0 takes it from a register or, as the assemblers both allow, as an
-// immediate, which saves the optimised call the register (mips64el's
-// switch: 88 instructions against 96).
+// immediate, which saves the optimised call the register.
 inline long Syscall4(long number, long a, long b, long c, long d) {
   register long v0 asm("$2");
   register long a0 asm("$4") = a;

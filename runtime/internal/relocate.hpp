@@ -8,7 +8,7 @@
 // optimised build forms every address from the program counter and has no
 // relocation records, which the ELF test holds for every optimised build
 // on every architecture; it carries no relocation step, which would cost
-// 4 to 9 instructions even with nothing to do (ppc64le's switch: 121).
+// instructions even with nothing to do.
 #ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
 #define RUNTIME_INTERNAL_RELOCATE_HPP_
 

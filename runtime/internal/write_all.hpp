@@ -110,10 +110,9 @@ inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
 //   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
 //
 // A program writes once, so what it runs should not turn on a compiler's
-// inlining heuristics: clang-19 is told to inline it (left to itself, it
-// called it, and IgnoreSignal too: aarch64's switch ran 129 instructions,
-// 86 inlined). g++ 12 inlines it unasked; told to, it made x86-64's switch
-// 6 instructions longer, so it is not.
+// inlining heuristics: clang-19 is told to inline it, as left to itself
+// it called it, and IgnoreSignal too. g++ 12 inlines it unasked, and told
+// to it made longer code, so it is not told.
 template <Kernel K>
 #if __has_cpp_attribute(clang::always_inline)
 [[clang::always_inline]]
