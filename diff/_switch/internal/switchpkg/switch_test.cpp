@@ -5,14 +5,36 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace switchpkg {
 namespace {
 
+// `name` is any bytes, written as they are right after "Hello ": a NUL
+// among them is one of them, and a format character is no placeholder.
+struct Greeting {
+  const char* what;
+  std::string_view name;
+  std::string_view written;
+};
+
+constexpr Greeting kGreetings[] = {
+    {"TheNameWithNothingAfterIt", "Zemb", "Hello Zemb"},
+    {"TheEmptyNameWithHelloAndABlank", "", "Hello "},
+    {"FormatCharactersAsTheyAre", "%s%d%n%", "Hello %s%d%n%"},
+    {"ANameWithANulWhole", std::string_view("a\0b", 3),
+     std::string_view("Hello a\0b", 9)},
+};
+
+void PrintTo(const Greeting& greeting, std::ostream* out) {
+  *out << greeting.what;
+}
+
 // Points this process's standard output at a temporary file for the life of
 // the fixture, so that Say writes through the real system calls.
-class SayTest : public testing::Test {
+class SayTest : public testing::TestWithParam<Greeting> {
  protected:
   void SetUp() override {
     std::fflush(stdout);
@@ -50,20 +72,15 @@ class SayTest : public testing::Test {
   int saved_stdout_ = -1;
 };
 
-TEST_F(SayTest, GreetsTheNameWithNothingAfterIt) {
-  Say("Zemb");
-  EXPECT_EQ(Written(), "Hello Zemb");
+TEST_P(SayTest, Greets) {
+  Say(GetParam().name);
+  EXPECT_EQ(Written(), GetParam().written);
 }
 
-TEST_F(SayTest, GreetsTheEmptyNameWithHelloAndABlank) {
-  Say("");
-  EXPECT_EQ(Written(), "Hello ");
-}
-
-TEST_F(SayTest, WritesFormatCharactersInTheNameAsTheyAre) {
-  Say("%s%d%n%");
-  EXPECT_EQ(Written(), "Hello %s%d%n%");
-}
+INSTANTIATE_TEST_SUITE_P(Names, SayTest, testing::ValuesIn(kGreetings),
+                         [](const testing::TestParamInfo<Greeting>& info) {
+                           return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace switchpkg
