@@ -16,7 +16,7 @@ inline constexpr Program kRuntimePrograms[] = {
      "stack-aligned local modulo the alignment: 0\n"},
     {"global_after_got", GLOBAL_AFTER_GOT_PROGRAM, "global: 0\n"},
     {"memory_functions", MEMORY_FUNCTIONS_PROGRAM,
-     "memcpy abcdef memmove abcdf memset xxxdef memcmp -1 1 0 1\n"},
+     "abcdef abcdf xxxdef <>=>\n"},
 };
 
 }  // namespace tests

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Calls the run time's memcpy, memmove, memset and memcmp as a compiler
 // calls them, in a program built as the shipped ones are, and writes what
-// each gave. Each is called through a volatile pointer, which the compiler
+// each gave: the three copies, and memcmp's four orders as <, = or >.
+// Each is called through a volatile pointer, which the compiler
 // cannot see through, so that it neither inlines the call nor works out
 // its answer itself. The copies are read through the pointer each returns.
 #include <cstddef>
 #include <string_view>
 
 #include "runtime/write_line.hpp"
-
-using namespace std::string_view_literals;
 
 extern "C" {
 void* memcpy(void* to, const void* from, std::size_t count);
@@ -29,8 +28,11 @@ std::string_view Bytes(void* answer, std::size_t count) {
   return {static_cast<const char*>(answer), count};
 }
 
-// memcmp's answer is only negative, zero or positive.
-int Sign(int answer) { return (answer > 0) - (answer < 0); }
+// memcmp's answer is only negative, zero or positive: '<', '=' or '>'.
+char Order(int answer) {
+  if (answer < 0) return '<';
+  return answer == 0 ? '=' : '>';
+}
 
 }  // namespace
 
@@ -48,8 +50,9 @@ int main() {
   const std::string_view move_text = Bytes(move(moved + 1, moved, 4), 5);
   char filled[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
   const std::string_view fill_text = Bytes(fill(filled, 'x', 3), 6);
-  static_cast<void>(rt::WriteLine(
-      "memcpy"sv, copy_text, "memmove"sv, move_text, "memset"sv, fill_text,
-      "memcmp"sv, Sign(compare("ab", "ac", 2)), Sign(compare("ac", "ab", 2)),
-      Sign(compare("ab", "ab", 2)), Sign(compare("\x80", "\x01", 1))));
+  const char order[4] = {
+      Order(compare("ab", "ac", 2)), Order(compare("ac", "ab", 2)),
+      Order(compare("ab", "ab", 2)), Order(compare("\x80", "\x01", 1))};
+  static_cast<void>(rt::WriteLine(copy_text, move_text, fill_text,
+                                  std::string_view(order, 4)));
 }
