@@ -3,8 +3,10 @@
 // load bias (MIPS), the global is linked right after the GOT
 // (global_after_got.ld), so that a fix-up that ran one word too far would
 // add the bias to it, and the program would write that instead of 0; a
-// test checks it is there. Volatile, so that its read is not folded into
-// the 0 that the compiler can see it holds.
+// test checks it is there. The global is then stored to, through the
+// address that the GOT gives: a fix-up that got the data's address wrong
+// may still read a 0 where it points, but cannot write there. Volatile,
+// so that neither its read nor its store is folded away.
 #include <string_view>
 
 #include "runtime/write_line.hpp"
@@ -17,5 +19,6 @@ namespace {
 
 int main() {
   const long value = global;
+  global = value;
   static_cast<void>(rt::WriteLine("global:"sv, value));
 }
