@@ -2,9 +2,12 @@
 // Calls the run time's memcpy, memmove, memset and memcmp as a compiler
 // calls them, in a program built as the shipped ones are, and writes what
 // each gave: the three copies, and memcmp's four orders as <, = or >.
-// Each is called through a volatile pointer, which the compiler
-// cannot see through, so that it neither inlines the call nor works out
-// its answer itself. The copies are read through the pointer each returns.
+// Each count is read from a volatile, so that the compiler cannot inline
+// the call or work out its answer itself, and calls the function. (A
+// pointer to each would not do: where the code loads an address from a
+// table, as ARM's does, the table needs relocations, which a shipped
+// build's start does not apply.) The copies are read through the pointer
+// each returns.
 #include <cstddef>
 #include <string_view>
 
@@ -18,10 +21,6 @@ int memcmp(const void* a, const void* b, std::size_t count);
 }
 
 namespace {
-
-using Move = void* (*)(void*, const void*, std::size_t);
-using Fill = void* (*)(void*, int, std::size_t);
-using Compare = int (*)(const void*, const void*, std::size_t);
 
 // `count` bytes from where a function's answer points.
 std::string_view Bytes(void* answer, std::size_t count) {
@@ -37,22 +36,21 @@ char Order(int answer) {
 }  // namespace
 
 int main() {
-  // Locals, as a global's address would need a relocation, which a shipped
-  // build's start does not apply.
-  Move volatile copy = memcpy;
-  Move volatile move = memmove;
-  Fill volatile fill = memset;
-  Compare volatile compare = memcmp;
+  volatile std::size_t one = 1;
+  volatile std::size_t two = 2;
+  volatile std::size_t three = 3;
+  volatile std::size_t four = 4;
+  volatile std::size_t six = 6;
   char copied[6] = {};
-  const std::string_view copy_text = Bytes(copy(copied, "abcdef", 6), 6);
+  const std::string_view copy_text = Bytes(memcpy(copied, "abcdef", six), 6);
   // Overlapping, the source first: a copy from the front would repeat "a".
   char moved[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
-  const std::string_view move_text = Bytes(move(moved + 1, moved, 4), 5);
+  const std::string_view move_text = Bytes(memmove(moved + 1, moved, four), 5);
   char filled[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
-  const std::string_view fill_text = Bytes(fill(filled, 'x', 3), 6);
+  const std::string_view fill_text = Bytes(memset(filled, 'x', three), 6);
   const char order[4] = {
-      Order(compare("ab", "ac", 2)), Order(compare("ac", "ab", 2)),
-      Order(compare("ab", "ab", 2)), Order(compare("\x80", "\x01", 1))};
+      Order(memcmp("ab", "ac", two)), Order(memcmp("ac", "ab", two)),
+      Order(memcmp("ab", "ab", two)), Order(memcmp("\x80", "\x01", one))};
   static_cast<void>(rt::WriteLine(copy_text, move_text, fill_text,
                                   std::string_view(order, 4)));
 }
