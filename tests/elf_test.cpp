@@ -11,8 +11,10 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/internal/relocate.hpp"
@@ -24,6 +26,10 @@ namespace {
 
 constexpr bool kShippedBuild = SHIPPED_BUILD;
 constexpr bool kGotFixup = TARGET_GOT_FIXUP;
+// The name of a cross build's toolchain file (cmake/NAME.cmake), the port
+// that it builds for; "" in a native build. What the compiler made is held
+// to it, not to anything that the toolchain file's triplet decides.
+constexpr std::string_view kToolchain = TARGET_TOOLCHAIN;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
@@ -52,6 +58,7 @@ class ElfTest : public testing::TestWithParam<Program> {
     const auto header = Read<Header>(0);
     type_ = header.e_type;
     machine_ = header.e_machine;
+    flags_ = header.e_flags;
     ASSERT_EQ(header.e_phentsize, sizeof(ProgramHeader));
     ASSERT_LE(header.e_phoff + header.e_phnum * sizeof(ProgramHeader),
               image_.size());
@@ -67,7 +74,7 @@ class ElfTest : public testing::TestWithParam<Program> {
                            .p_memsz = segment.p_memsz,
                            .p_align = segment.p_align});
     }
-    ReadSectionSizes<SectionHeader>(header);
+    ReadSections<SectionHeader>(header);
     const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
     if (dynamic == nullptr) return;
     ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.size());
@@ -92,9 +99,9 @@ class ElfTest : public testing::TestWithParam<Program> {
   }
 
   // Each section's size by its name, from the section headers, which
-  // stripping keeps.
+  // stripping keeps, and the names in the symbol table, where there is one.
   template <typename SectionHeader, typename Header>
-  void ReadSectionSizes(const Header& header) {
+  void ReadSections(const Header& header) {
     if (header.e_shnum == 0) return;
     ASSERT_EQ(header.e_shentsize, sizeof(SectionHeader));
     ASSERT_LE(header.e_shoff + header.e_shnum * sizeof(SectionHeader),
@@ -113,6 +120,29 @@ class ElfTest : public testing::TestWithParam<Program> {
       const std::string_view name = name_table.substr(entry.sh_name);
       section_sizes_[std::string(name.substr(0, name.find('\0')))] =
           entry.sh_size;
+      if (entry.sh_type == SHT_SYMTAB) {
+        ASSERT_LT(entry.sh_link, header.e_shnum);
+        ReadSymbolNames(entry, section(static_cast<int>(entry.sh_link)));
+      }
+    }
+  }
+
+  template <typename SectionHeader>
+  void ReadSymbolNames(const SectionHeader& symbols,
+                       const SectionHeader& strings) {
+    using Symbol =
+        std::conditional_t<sizeof(SectionHeader) == sizeof(Elf64_Shdr),
+                           Elf64_Sym, Elf32_Sym>;
+    ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
+    ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
+    const std::string_view table(image_.data() + strings.sh_offset,
+                                 strings.sh_size);
+    for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
+         at += sizeof(Symbol)) {
+      const auto symbol = Read<Symbol>(symbols.sh_offset + at);
+      ASSERT_LT(symbol.st_name, table.size());
+      const std::string_view name = table.substr(symbol.st_name);
+      symbol_names_.emplace(name.substr(0, name.find('\0')));
     }
   }
 
@@ -159,10 +189,12 @@ class ElfTest : public testing::TestWithParam<Program> {
   std::vector<char> image_;
   Elf64_Half type_ = ET_NONE;
   Elf64_Half machine_ = EM_NONE;
+  Elf64_Word flags_ = 0;
   std::vector<Elf64_Phdr> segments_;
   std::vector<Elf64_Dyn> dynamic_;
   std::vector<Elf64_Xword> relocation_infos_;
   std::map<std::string, Elf64_Xword, std::less<>> section_sizes_;
+  std::set<std::string, std::less<>> symbol_names_;
 };
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
@@ -242,22 +274,51 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   }
 }
 
+// A shipped build's start has no relocation step, which would cost
+// instructions with nothing to apply: nothing refers to the bounds of the
+// relocation table, which the link defines only where something does.
+// Read from the build tree's programs, which keep their symbols.
+TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
+  if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
+  ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
+  EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
+  EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));
+}
+
 // Where the entry moves the GOT by the load bias (MIPS), it moves every
 // entry past the first two, up to the GOT's end that the link gives: so
 // each of them must be local, as DT_MIPS_LOCAL_GOTNO counts them (the two
 // included). A global entry would need a dynamic loader to bind it, and
 // the bias added to it would be wrong.
 TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
-  if (!kGotFixup) GTEST_SKIP() << "the entry moves no GOT here";
   std::optional<Elf64_Xword> local_entries;
   for (const Elf64_Dyn& entry : dynamic_) {
     if (entry.d_tag == DT_MIPS_LOCAL_GOTNO) local_entries = entry.d_un.d_val;
   }
-  ASSERT_TRUE(local_entries.has_value());
+  // The build says where the entry moves a GOT, and the tests that show a
+  // wrong fix-up are built only there: a MIPS GOT, and only that, must be
+  // where the build says so.
+  ASSERT_EQ(local_entries.has_value(), kGotFixup)
+      << (kGotFixup ? "no MIPS GOT, where the build says the entry moves one"
+                    : "a MIPS GOT, where the build says the entry moves none");
+  if (!kGotFixup) GTEST_SKIP() << "the entry moves no GOT here";
   const auto got = section_sizes_.find(".got");
   ASSERT_NE(got, section_sizes_.end());
   const Elf64_Xword entry_size = TARGET_ELF_CLASS == ELFCLASS64 ? 8 : 4;
   EXPECT_EQ(got->second, *local_entries * entry_size);
+}
+
+// Debian's two ARM ports differ in their floating-point calling
+// convention: armhf passes floats in VFP registers, armel does not. The
+// ELF header's flags say which the program was built for.
+TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
+  if (machine_ != EM_ARM) GTEST_SKIP() << "not ARM";
+  ASSERT_TRUE(kToolchain == "armhf" || kToolchain == "armel")
+      << "an ARM build from the toolchain \"" << kToolchain
+      << "\", which names no ARM port";
+  const bool armhf = kToolchain == "armhf";
+  EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_HARD) != 0, armhf);
+  EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
 }
 
 // The start runs no static constructor or destructor; a program that has
