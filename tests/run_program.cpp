@@ -66,8 +66,8 @@ Pipe MakePipe(int flags = 0) {
 
 UniqueFd MakeTemporaryFile() {
   const char* directory = std::getenv("TMPDIR");
-  std::string path =
-      std::string(directory ? directory : "/tmp") + "/run_program_XXXXXX";
+  std::string path = std::string(directory != nullptr ? directory : "/tmp") +
+                     "/run_program_XXXXXX";
   const int fd = mkostemp(path.data(), O_CLOEXEC);
   Check(fd >= 0, "mkostemp");
   unlink(path.c_str());
