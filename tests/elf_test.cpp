@@ -14,7 +14,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "runtime/internal/relocate.hpp"
@@ -29,7 +28,8 @@ constexpr bool kGotFixup = TARGET_GOT_FIXUP;
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
 // that it builds for; "" in a native build. What the compiler made is held
 // to it, not to anything that the toolchain file's triplet decides.
-constexpr std::string_view kToolchain = TARGET_TOOLCHAIN;
+constexpr char kToolchainName[] = TARGET_TOOLCHAIN;
+constexpr std::string_view kToolchain = kToolchainName;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
@@ -43,16 +43,16 @@ class ElfTest : public testing::TestWithParam<Program> {
     ASSERT_EQ(std::memcmp(image_.data(), ELFMAG, SELFMAG), 0);
     ASSERT_EQ(image_[EI_CLASS], TARGET_ELF_CLASS);
     if (TARGET_ELF_CLASS == ELFCLASS64) {
-      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr, Elf64_Dyn, Elf64_Rel,
+      Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr, Elf64_Sym, Elf64_Dyn, Elf64_Rel,
             Elf64_Rela>();
     } else {
-      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Shdr, Elf32_Dyn, Elf32_Rel,
+      Parse<Elf32_Ehdr, Elf32_Phdr, Elf32_Shdr, Elf32_Sym, Elf32_Dyn, Elf32_Rel,
             Elf32_Rela>();
     }
   }
 
   template <typename Header, typename ProgramHeader, typename SectionHeader,
-            typename Dynamic, typename Rel, typename Rela>
+            typename Symbol, typename Dynamic, typename Rel, typename Rela>
   void Parse() {
     ASSERT_GE(image_.size(), sizeof(Header));
     const auto header = Read<Header>(0);
@@ -74,7 +74,8 @@ class ElfTest : public testing::TestWithParam<Program> {
                            .p_memsz = segment.p_memsz,
                            .p_align = segment.p_align});
     }
-    ReadSections<SectionHeader>(header);
+    ReadSectionSizes<SectionHeader>(header);
+    ReadSymbolNames<SectionHeader, Symbol>(header);
     const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
     if (dynamic == nullptr) return;
     ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.size());
@@ -98,51 +99,54 @@ class ElfTest : public testing::TestWithParam<Program> {
     }
   }
 
-  // Each section's size by its name, from the section headers, which
-  // stripping keeps, and the names in the symbol table, where there is one.
   template <typename SectionHeader, typename Header>
-  void ReadSections(const Header& header) {
+  SectionHeader SectionAt(const Header& header, std::size_t index) const {
+    return Read<SectionHeader>(header.e_shoff + index * sizeof(SectionHeader));
+  }
+
+  // Each section's size by its name, from the section headers, which
+  // stripping keeps.
+  template <typename SectionHeader, typename Header>
+  void ReadSectionSizes(const Header& header) {
     if (header.e_shnum == 0) return;
     ASSERT_EQ(header.e_shentsize, sizeof(SectionHeader));
     ASSERT_LE(header.e_shoff + header.e_shnum * sizeof(SectionHeader),
               image_.size());
     ASSERT_LT(header.e_shstrndx, header.e_shnum);
-    const auto section = [&](int i) {
-      return Read<SectionHeader>(header.e_shoff + i * sizeof(SectionHeader));
-    };
-    const auto names = section(header.e_shstrndx);
+    const auto names = SectionAt<SectionHeader>(header, header.e_shstrndx);
     ASSERT_LE(names.sh_offset + names.sh_size, image_.size());
     const std::string_view name_table(image_.data() + names.sh_offset,
                                       names.sh_size);
-    for (int i = 0; i < header.e_shnum; ++i) {
-      const auto entry = section(i);
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+      const auto entry = SectionAt<SectionHeader>(header, i);
       ASSERT_LT(entry.sh_name, name_table.size());
       const std::string_view name = name_table.substr(entry.sh_name);
       section_sizes_[std::string(name.substr(0, name.find('\0')))] =
           entry.sh_size;
-      if (entry.sh_type == SHT_SYMTAB) {
-        ASSERT_LT(entry.sh_link, header.e_shnum);
-        ReadSymbolNames(entry, section(static_cast<int>(entry.sh_link)));
-      }
     }
   }
 
-  template <typename SectionHeader>
-  void ReadSymbolNames(const SectionHeader& symbols,
-                       const SectionHeader& strings) {
-    using Symbol =
-        std::conditional_t<sizeof(SectionHeader) == sizeof(Elf64_Shdr),
-                           Elf64_Sym, Elf32_Sym>;
-    ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
-    ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
-    const std::string_view table(image_.data() + strings.sh_offset,
-                                 strings.sh_size);
-    for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
-         at += sizeof(Symbol)) {
-      const auto symbol = Read<Symbol>(symbols.sh_offset + at);
-      ASSERT_LT(symbol.st_name, table.size());
-      const std::string_view name = table.substr(symbol.st_name);
-      symbol_names_.emplace(name.substr(0, name.find('\0')));
+  // The names in the symbol table, where there is one: the build tree's
+  // programs keep theirs. Read after the section sizes, which check the
+  // section headers.
+  template <typename SectionHeader, typename Symbol, typename Header>
+  void ReadSymbolNames(const Header& header) {
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+      const auto symbols = SectionAt<SectionHeader>(header, i);
+      if (symbols.sh_type != SHT_SYMTAB) continue;
+      ASSERT_LT(symbols.sh_link, header.e_shnum);
+      const auto strings = SectionAt<SectionHeader>(header, symbols.sh_link);
+      ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
+      ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
+      const std::string_view table(image_.data() + strings.sh_offset,
+                                   strings.sh_size);
+      for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
+           at += sizeof(Symbol)) {
+        const auto symbol = Read<Symbol>(symbols.sh_offset + at);
+        ASSERT_LT(symbol.st_name, table.size());
+        const std::string_view name = table.substr(symbol.st_name);
+        symbol_names_.emplace(name.substr(0, name.find('\0')));
+      }
     }
   }
 
