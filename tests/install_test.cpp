@@ -4,6 +4,7 @@
 // its manual page and a user's documentation, and nothing that only a
 // Debian package holds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Installs the build once for all the tests here, and removes it at the end.
+// Installs the build once for all the tests here, under a strict umask
+// (077), which must change nothing in what is installed, and removes it at
+// the end.
 class Installation : public testing::Environment {
  public:
   static const fs::path& prefix() { return prefix_; }
@@ -25,12 +28,15 @@ class Installation : public testing::Environment {
   void SetUp() override {
     prefix_ = fs::path(testing::TempDir()) /
               ("install_test_" + std::to_string(getpid()));
+    fs::remove_all(prefix_);
     RunOptions options;
     options.arguments = {"--install", BUILD_DIR, "--prefix", prefix_.string(),
                          "--strip"};
     options.environment = {"PATH=/usr/bin:/bin"};
     options.time_limit = kToolTimeLimit;
+    const mode_t umask_before = umask(077);
     const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
+    umask(umask_before);
     ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
   }
 
@@ -76,6 +82,24 @@ TEST_P(InstalledProgramTest, HasItsManualPage) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, InstalledProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
+
+// Every folder that the install made is 0755, every file 0644 or 0755, as
+// under any umask.
+TEST(Installation, IsOpenToAll) {
+  constexpr auto kFolder = static_cast<fs::perms>(0755);
+  constexpr auto kProgram = static_cast<fs::perms>(0755);
+  constexpr auto kFile = static_cast<fs::perms>(0644);
+  EXPECT_EQ(fs::status(Installation::prefix()).permissions(), kFolder);
+  for (const auto& entry :
+       fs::recursive_directory_iterator(Installation::prefix())) {
+    const fs::perms mode = entry.status().permissions();
+    if (entry.is_directory()) {
+      EXPECT_EQ(mode, kFolder) << entry.path();
+    } else {
+      EXPECT_TRUE(mode == kFile || mode == kProgram) << entry.path();
+    }
+  }
+}
 
 // The licence and a short README; Debian's copyright, changelog and
 // lintian overrides are the .deb's alone.

@@ -2,12 +2,12 @@
 // The packages that CPack makes: a .deb that holds the programs and their
 // pages, depends on nothing and passes lintian, and a .tar.gz beside it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/programs.hpp"
@@ -29,43 +29,32 @@ Outcome RunTool(const std::string& program,
   return RunProgram(program, options);
 }
 
-// Makes the packages once for all the tests here, and removes them at the
-// end.
-class Packages : public testing::Environment {
+// The packages that the fixture Packages.Make has made for this test run
+// (tests/make_packages), under a strict umask.
+class Packages {
  public:
-  static const fs::path& deb() { return deb_; }
-  static const fs::path& tarball() { return tarball_; }
-
-  void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) /
-              ("package_test_" + std::to_string(getpid()));
-    const Outcome outcome =
-        RunTool(CPACK_COMMAND_PATH,
-                {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake",
-                 "-B", folder_.string()});
-    ASSERT_EQ(outcome.exit_status, 0) << outcome.output;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
-      if (name.ends_with(".deb")) deb_ = entry.path();
-      if (name.ends_with(".tar.gz")) tarball_ = entry.path();
-    }
-    ASSERT_FALSE(deb_.empty());
-    ASSERT_FALSE(tarball_.empty());
+  static fs::path deb() { return Find(".deb"); }
+  static fs::path tarball() { return Find(".tar.gz"); }
+  // The folder that the archive unpacks into.
+  static std::string TopFolder() {
+    return "zembtools-" + std::string(PROJECT_VERSION_TEXT) + "-Linux-" +
+           TARGET_DEBIAN_ARCHITECTURE + "/";
   }
 
-  void TearDown() override { fs::remove_all(folder_); }
-
  private:
-  fs::path folder_;
-  static inline fs::path deb_;
-  static inline fs::path tarball_;
+  static fs::path Find(std::string_view extension) {
+    for (const auto& entry : fs::directory_iterator(PACKAGES_DIR)) {
+      if (entry.path().filename().string().ends_with(extension)) {
+        return entry.path();
+      }
+    }
+    ADD_FAILURE() << "no " << extension << " in " << PACKAGES_DIR;
+    return {};
+  }
 };
 
-const testing::Environment* const kPackages =
-    testing::AddGlobalTestEnvironment(new Packages);
-
 // The paths in a listing of `dpkg-deb -c` or `tar -tvzf`: the last word of
-// each line.
+// each line (no path here has a blank).
 std::vector<std::string> ListedPaths(const std::string& listing) {
   std::vector<std::string> paths;
   std::istringstream lines(listing);
@@ -75,13 +64,13 @@ std::vector<std::string> ListedPaths(const std::string& listing) {
   return paths;
 }
 
-// What a package holds, one path a line: the .deb's by dpkg-deb, the
-// .tar.gz's by tar.
+// What a package holds, one entry a line, its mode first and its path
+// last: the .deb's by dpkg-deb, the .tar.gz's by tar.
 std::string Listing(const fs::path& package) {
   if (package.extension() == ".deb") {
     return RunTool(DPKG_DEB_PATH, {"-c", package.string()}).output;
   }
-  return RunTool(TAR_PATH, {"-tzf", package.string()}).output;
+  return RunTool(TAR_PATH, {"-tvzf", package.string()}).output;
 }
 
 class PackagedProgramTest : public testing::TestWithParam<Program> {};
@@ -98,11 +87,17 @@ TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
   }
 }
 
-TEST_P(PackagedProgramTest, TarballHoldsTheProgram) {
+TEST_P(PackagedProgramTest, TarballHoldsTheProgramAndItsPage) {
   const std::string listing = Listing(Packages::tarball());
-  EXPECT_NE(listing.find("/bin/" + std::string(GetParam().name) + "\n"),
-            std::string::npos)
-      << listing;
+  const std::vector<std::string> paths = ListedPaths(listing);
+  const std::string name = GetParam().name;
+  const std::string top = Packages::TopFolder();
+  for (const std::string& wanted :
+       {top + "bin/" + name, top + "share/man/man1/" + name + ".1.gz"}) {
+    EXPECT_NE(std::find(paths.begin(), paths.end(), wanted), paths.end())
+        << wanted << " is missing from\n"
+        << listing;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
 // not the one that tells how to build.
 struct PackagedDocumentation {
   const char* package;
-  const fs::path& (*path)();
+  fs::path (*path)();
   std::vector<std::string> held;
   std::vector<std::string> not_held;
 };
@@ -133,8 +128,8 @@ const PackagedDocumentation kDocumentation[] = {
      {"LICENSE", "README.md"}},
     {"tarball",
      &Packages::tarball,
-     {"/usr/share/doc/zembtools/README\n",
-      "/usr/share/doc/zembtools/LICENSE\n"},
+     {"-Linux-" TARGET_DEBIAN_ARCHITECTURE "/share/doc/zembtools/README\n",
+      "-Linux-" TARGET_DEBIAN_ARCHITECTURE "/share/doc/zembtools/LICENSE\n"},
      {"copyright", "changelog", "lintian", "README.md"}},
 };
 
@@ -160,6 +155,27 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackagedDocumentationTest,
                          [](const auto& info) {
                            return std::string(info.param.package);
                          });
+
+// Each package, as it would be installed: every folder 0755, every file
+// 0644 or 0755, though the fixture made them under umask 077; and the
+// archive laid out as `cmake --install --prefix` lays out, under its top
+// folder.
+TEST_P(PackagedDocumentationTest, IsOpenToAllAndLaidOutAsAnInstall) {
+  const std::string listing = Listing(GetParam().path());
+  const std::string top = GetParam().path() == Packages::deb()
+                              ? std::string("./usr/")
+                              : Packages::TopFolder();
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string mode = line.substr(0, line.find(' '));
+    const std::string path = line.substr(line.rfind(' ') + 1);
+    if (path == "./") continue;
+    EXPECT_TRUE(mode == "drwxr-xr-x" || mode == "-rw-r--r--" ||
+                mode == "-rwxr-xr-x")
+        << line;
+    EXPECT_TRUE(path.starts_with(top)) << line;
+  }
+}
 
 // The .deb's name comes from Debian's rules; the archive's is ours.
 TEST(Packages, AreNamedForTheTarget) {
