@@ -41,12 +41,17 @@ int main() {
   volatile std::size_t three = 3;
   volatile std::size_t four = 4;
   volatile std::size_t six = 6;
-  char copied[6] = {};
+  // Each buffer is filled from a string literal when the program runs: an
+  // array's initialiser would be a constant of its own, which clang-19
+  // reaches through the GOT on s390x, as larl cannot address an odd byte.
+  char copied[6];
   const std::string_view copy_text = Bytes(memcpy(copied, "abcdef", six), 6);
   // Overlapping, the source first: a copy from the front would repeat "a".
-  char moved[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+  char moved[6];
+  memcpy(moved, "abcdef", six);
   const std::string_view move_text = Bytes(memmove(moved + 1, moved, four), 5);
-  char filled[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+  char filled[6];
+  memcpy(filled, "abcdef", six);
   const std::string_view fill_text = Bytes(memset(filled, 'x', three), 6);
   const char order[4] = {
       Order(memcmp("ab", "ac", two)), Order(memcmp("ac", "ab", two)),
