@@ -175,13 +175,20 @@ bool WaitUntilWaiting(pid_t pid) {
   return true;
 }
 
-// Checks that those of `pids` that have not ended sleep and gain no CPU
-// time over a tenth of a second.
+// Checks that those of `pids` that have not ended sleep, and gain almost
+// no CPU time, over 30 clock ticks. The kernel charges CPU time by the
+// tick, to whatever runs at each, so that on a loaded machine an emulator
+// whose program sleeps can be charged a tick or two of its own threads; a
+// program that spins is charged a share of every tick.
 void ExpectAsleep(const std::vector<pid_t>& pids) {
+  constexpr long kWindowTicks = 30;
+  constexpr long kMostTicksAsleep = kWindowTicks / 10;
+  const long ticks_per_second = sysconf(_SC_CLK_TCK);
   std::vector<ProcessState> before;
   before.reserve(pids.size());
   for (const pid_t pid : pids) before.push_back(ReadProcess(pid));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(1000 * kWindowTicks / ticks_per_second));
   for (std::size_t i = 0; i < pids.size(); ++i) {
     if (before[i].state == 'Z') continue;
     const ProcessState after = ReadProcess(pids[i]);
@@ -190,8 +197,11 @@ void ExpectAsleep(const std::vector<pid_t>& pids) {
       HarnessFailure(program + " is in state " + after.state +
                      ", not S, while it waits");
     }
-    if (after.cpu_ticks - before[i].cpu_ticks > 1) {
-      HarnessFailure(program + " uses CPU time while it waits");
+    const long ticks = after.cpu_ticks - before[i].cpu_ticks;
+    if (ticks > kMostTicksAsleep) {
+      HarnessFailure(program + " used " + std::to_string(ticks) + " of " +
+                     std::to_string(kWindowTicks) +
+                     " clock ticks of CPU time while it waits");
     }
   }
 }
