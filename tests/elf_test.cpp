@@ -135,18 +135,24 @@ class ElfTest : public testing::TestWithParam<Program> {
       const auto symbols = SectionAt<SectionHeader>(header, i);
       if (symbols.sh_type != SHT_SYMTAB) continue;
       ASSERT_LT(symbols.sh_link, header.e_shnum);
-      const auto strings = SectionAt<SectionHeader>(header, symbols.sh_link);
-      ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
-      ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
-      const std::string_view table(image_.data() + strings.sh_offset,
-                                   strings.sh_size);
-      for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
-           at += sizeof(Symbol)) {
-        const auto symbol = Read<Symbol>(symbols.sh_offset + at);
-        ASSERT_LT(symbol.st_name, table.size());
-        const std::string_view name = table.substr(symbol.st_name);
-        symbol_names_.emplace(name.substr(0, name.find('\0')));
-      }
+      ReadSymbolTable<Symbol>(
+          symbols, SectionAt<SectionHeader>(header, symbols.sh_link));
+    }
+  }
+
+  template <typename Symbol, typename SectionHeader>
+  void ReadSymbolTable(const SectionHeader& symbols,
+                       const SectionHeader& strings) {
+    ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
+    ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
+    const std::string_view table(image_.data() + strings.sh_offset,
+                                 strings.sh_size);
+    for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
+         at += sizeof(Symbol)) {
+      const auto symbol = Read<Symbol>(symbols.sh_offset + at);
+      ASSERT_LT(symbol.st_name, table.size());
+      const std::string_view name = table.substr(symbol.st_name);
+      symbol_names_.emplace(name.substr(0, name.find('\0')));
     }
   }
 

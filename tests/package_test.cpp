@@ -75,29 +75,28 @@ std::string Listing(const fs::path& package) {
 
 class PackagedProgramTest : public testing::TestWithParam<Program> {};
 
-TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
-  const std::string listing = Listing(Packages::deb());
+// Expects `package` to hold the program and its manual page, each under
+// `folder`.
+void ExpectProgramAndPage(const fs::path& package, std::string_view folder,
+                          const std::string& name) {
+  const std::string listing = Listing(package);
   const std::vector<std::string> paths = ListedPaths(listing);
-  const std::string name = GetParam().name;
   for (const std::string& wanted :
-       {"./usr/bin/" + name, "./usr/share/man/man1/" + name + ".1.gz"}) {
-    EXPECT_NE(std::find(paths.begin(), paths.end(), wanted), paths.end())
-        << wanted << " is missing from\n"
+       {"bin/" + name, "share/man/man1/" + name + ".1.gz"}) {
+    const std::string path = std::string(folder).append(wanted);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end())
+        << path << " is missing from\n"
         << listing;
   }
 }
 
+TEST_P(PackagedProgramTest, DebHoldsTheProgramAndItsPage) {
+  ExpectProgramAndPage(Packages::deb(), "./usr/", GetParam().name);
+}
+
 TEST_P(PackagedProgramTest, TarballHoldsTheProgramAndItsPage) {
-  const std::string listing = Listing(Packages::tarball());
-  const std::vector<std::string> paths = ListedPaths(listing);
-  const std::string name = GetParam().name;
-  const std::string top = Packages::TopFolder();
-  for (const std::string& wanted :
-       {top + "bin/" + name, top + "share/man/man1/" + name + ".1.gz"}) {
-    EXPECT_NE(std::find(paths.begin(), paths.end(), wanted), paths.end())
-        << wanted << " is missing from\n"
-        << listing;
-  }
+  ExpectProgramAndPage(Packages::tarball(), Packages::TopFolder(),
+                       GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PackagedProgramTest,
