@@ -496,7 +496,7 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   }
   output.write.Reset();
   errors.write.Reset();
-  Deadline deadline(pids, program, kProgramTimeLimit);
+  Deadline deadline(pids, program, kCrowdTimeLimit);
   WaitUntilEachWaits(pids);
 
   CrowdOutcome crowd;

@@ -43,6 +43,10 @@ inline constexpr std::chrono::seconds kProgramTimeLimit{5};
 // lintian), which take seconds of their own.
 inline constexpr std::chrono::seconds kToolTimeLimit{100};
 
+// The same for a crowd of runs started together (RunAtOnce): two hundred
+// starts of an emulator on a machine of two loaded cores outlast 5 s.
+inline constexpr std::chrono::seconds kCrowdTimeLimit{30};
+
 struct RunOptions {
   Stdout output = Stdout::kPacketPipe;
   Sigpipe sigpipe = Sigpipe::kDefault;
@@ -95,7 +99,7 @@ struct CrowdOutcome {
 // RunBuiltProgram runs it), all writing into one ordinary pipe, and
 // lets them write at the same moment: the pipe is full and non-blocking
 // until every copy waits for it, and is then drained at once. All of them
-// together may take kProgramTimeLimit once they are started.
+// together may take kCrowdTimeLimit once they are started.
 CrowdOutcome RunAtOnce(const std::string& program, int copies);
 
 }  // namespace tests
