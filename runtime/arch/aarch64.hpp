@@ -12,16 +12,32 @@ namespace rt::internal::arch {
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
-  register long x8 asm("x8") = number;
+template <long kNumber>
+long Syscall1(long a) {
+  register long x8 asm("x8") = kNumber;
+  register long x0 asm("x0") = a;
+  asm volatile("svc #0" : "+r"(x0) : "r"(x8) : "memory");
+  return x0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long x8 asm("x8") = kNumber;
+  register long x0 asm("x0") = a;
+  register long x1 asm("x1") = b;
+  register long x2 asm("x2") = c;
+  asm volatile("svc #0" : "+r"(x0) : "r"(x8), "r"(x1), "r"(x2) : "memory");
+  return x0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long x8 asm("x8") = kNumber;
   register long x0 asm("x0") = a;
   register long x1 asm("x1") = b;
   register long x2 asm("x2") = c;
   register long x3 asm("x3") = d;
-  asm volatile("svc #0"
-               : "+r"(x0)
-               : "r"(x8), "r"(x1), "r"(x2), "r"(x3)
-               : "memory");
+  asm volatile("svc #0" : "+r"(x0) : "r"(x8), "r"(x1), "r"(x2), "r"(x3) : "memory");
   return x0;
 }
 

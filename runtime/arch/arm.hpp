@@ -23,16 +23,32 @@ inline constexpr int kSigxfsz = 25;
 // The procedure call standard promises 8 bytes at a call.
 inline constexpr unsigned long kStackAlignment = 8;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
-  register long r7 asm("r7") = number;
+template <long kNumber>
+long Syscall1(long a) {
+  register long r7 asm("r7") = kNumber;
+  register long r0 asm("r0") = a;
+  asm volatile("svc #0" : "+r"(r0) : "r"(r7) : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long r7 asm("r7") = kNumber;
+  register long r0 asm("r0") = a;
+  register long r1 asm("r1") = b;
+  register long r2 asm("r2") = c;
+  asm volatile("svc #0" : "+r"(r0) : "r"(r7), "r"(r1), "r"(r2) : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long r7 asm("r7") = kNumber;
   register long r0 asm("r0") = a;
   register long r1 asm("r1") = b;
   register long r2 asm("r2") = c;
   register long r3 asm("r3") = d;
-  asm volatile("svc #0"
-               : "+r"(r0)
-               : "r"(r7), "r"(r1), "r"(r2), "r"(r3)
-               : "memory");
+  asm volatile("svc #0" : "+r"(r0) : "r"(r7), "r"(r1), "r"(r2), "r"(r3) : "memory");
   return r0;
 }
 

@@ -21,11 +21,29 @@ inline constexpr int kSigxfsz = 25;
 // The i386 psABI as GCC and clang use it: 16 bytes at a call.
 inline constexpr unsigned long kStackAlignment = 16;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
+template <long kNumber>
+long Syscall1(long a) {
+  long result;
+  asm volatile("int $0x80" : "=a"(result) : "a"(kNumber), "b"(a) : "memory");
+  return result;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
   long result;
   asm volatile("int $0x80"
                : "=a"(result)
-               : "a"(number), "b"(a), "c"(b), "d"(c), "S"(d)
+               : "a"(kNumber), "b"(a), "c"(b), "d"(c)
+               : "memory");
+  return result;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  long result;
+  asm volatile("int $0x80"
+               : "=a"(result)
+               : "a"(kNumber), "b"(a), "c"(b), "d"(c), "S"(d)
                : "memory");
   return result;
 }

@@ -31,7 +31,36 @@ inline constexpr int kSigxfsz = 31;
 // to find it when it restarts an interrupted call. The word-sized addition
 // to $0 takes it from a register or, as the assemblers both allow, as an
 // immediate, which saves the optimised call the register.
-inline long Syscall4(long number, long a, long b, long c, long d) {
+template <long kNumber>
+long Syscall1(long a) {
+  register long v0 asm("$2");
+  register long a0 asm("$4") = a;
+  register long a3 asm("$7");
+  asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
+               : "=&r"(v0), "=r"(a3)
+               : "i"(kNumber), "r"(a0)
+               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
+                 "$14", "$15", "$24", "$25", "hi", "lo");
+  return a3 != 0 ? -v0 : v0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long v0 asm("$2");
+  register long a0 asm("$4") = a;
+  register long a1 asm("$5") = b;
+  register long a2 asm("$6") = c;
+  register long a3 asm("$7");
+  asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
+               : "=&r"(v0), "=r"(a3)
+               : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
+               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
+                 "$14", "$15", "$24", "$25", "hi", "lo");
+  return a3 != 0 ? -v0 : v0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
   register long v0 asm("$2");
   register long a0 asm("$4") = a;
   register long a1 asm("$5") = b;
@@ -39,7 +68,7 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   register long a3 asm("$7") = d;
   asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
                : "=&r"(v0), "+r"(a3)
-               : "ri"(number), "r"(a0), "r"(a1), "r"(a2)
+               : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
                : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
                  "$14", "$15", "$24", "$25", "hi", "lo");
   return a3 != 0 ? -v0 : v0;

@@ -23,8 +23,33 @@ inline constexpr int kSigxfsz = 25;
 inline constexpr unsigned long kStackAlignment = 16;
 
 // `bns+` skips the negation unless the call failed.
-inline long Syscall4(long number, long a, long b, long c, long d) {
-  register long r0 asm("r0") = number;
+template <long kNumber>
+long Syscall1(long a) {
+  register long r0 asm("r0") = kNumber;
+  register long r3 asm("r3") = a;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3)
+               :
+               : "memory", "cr0", "ctr", "xer", "r4", "r5", "r6", "r7", "r8", "r9", "r10", "r11", "r12");
+  return r3;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long r0 asm("r0") = kNumber;
+  register long r3 asm("r3") = a;
+  register long r4 asm("r4") = b;
+  register long r5 asm("r5") = c;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5)
+               :
+               : "memory", "cr0", "ctr", "xer", "r6", "r7", "r8", "r9", "r10", "r11", "r12");
+  return r3;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long r0 asm("r0") = kNumber;
   register long r3 asm("r3") = a;
   register long r4 asm("r4") = b;
   register long r5 asm("r5") = c;
@@ -32,8 +57,7 @@ inline long Syscall4(long number, long a, long b, long c, long d) {
   asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
                : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
                :
-               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11",
-                 "r12");
+               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11", "r12");
   return r3;
 }
 

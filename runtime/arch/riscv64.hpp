@@ -12,16 +12,32 @@ namespace rt::internal::arch {
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
-  register long a7 asm("a7") = number;
+template <long kNumber>
+long Syscall1(long a) {
+  register long a7 asm("a7") = kNumber;
+  register long a0 asm("a0") = a;
+  asm volatile("ecall" : "+r"(a0) : "r"(a7) : "memory");
+  return a0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long a7 asm("a7") = kNumber;
+  register long a0 asm("a0") = a;
+  register long a1 asm("a1") = b;
+  register long a2 asm("a2") = c;
+  asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2) : "memory");
+  return a0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long a7 asm("a7") = kNumber;
   register long a0 asm("a0") = a;
   register long a1 asm("a1") = b;
   register long a2 asm("a2") = c;
   register long a3 asm("a3") = d;
-  asm volatile("ecall"
-               : "+r"(a0)
-               : "r"(a7), "r"(a1), "r"(a2), "r"(a3)
-               : "memory");
+  asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2), "r"(a3) : "memory");
   return a0;
 }
 

@@ -21,16 +21,32 @@ inline constexpr int kSigxfsz = 25;
 // The ABI promises no more than 8 bytes, though the entry gives 16.
 inline constexpr unsigned long kStackAlignment = 8;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
-  register long r1 asm("r1") = number;
+template <long kNumber>
+long Syscall1(long a) {
+  static_assert(kNumber < 256, "svc carries numbers below 256 only");
+  register long r2 asm("r2") = a;
+  asm volatile("svc %[number]" : "+r"(r2) : [number] "i"(kNumber) : "memory");
+  return r2;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  static_assert(kNumber < 256, "svc carries numbers below 256 only");
+  register long r2 asm("r2") = a;
+  register long r3 asm("r3") = b;
+  register long r4 asm("r4") = c;
+  asm volatile("svc %[number]" : "+r"(r2) : [number] "i"(kNumber), "r"(r3), "r"(r4) : "memory");
+  return r2;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  static_assert(kNumber < 256, "svc carries numbers below 256 only");
   register long r2 asm("r2") = a;
   register long r3 asm("r3") = b;
   register long r4 asm("r4") = c;
   register long r5 asm("r5") = d;
-  asm volatile("svc 0"
-               : "+r"(r2)
-               : "r"(r1), "r"(r3), "r"(r4), "r"(r5)
-               : "memory");
+  asm volatile("svc %[number]" : "+r"(r2) : [number] "i"(kNumber), "r"(r3), "r"(r4), "r"(r5) : "memory");
   return r2;
 }
 

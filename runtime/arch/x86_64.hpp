@@ -20,12 +20,33 @@ inline constexpr int kSigxfsz = 25;
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-inline long Syscall4(long number, long a, long b, long c, long d) {
+template <long kNumber>
+long Syscall1(long a) {
+  long result;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(kNumber), "D"(a)
+               : "rcx", "r11", "memory");
+  return result;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  long result;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(kNumber), "D"(a), "S"(b), "d"(c)
+               : "rcx", "r11", "memory");
+  return result;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
   register long r10 asm("r10") = d;
   long result;
   asm volatile("syscall"
                : "=a"(result)
-               : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10)
+               : "a"(kNumber), "D"(a), "S"(b), "d"(c), "r"(r10)
                : "rcx", "r11", "memory");
   return result;
 }

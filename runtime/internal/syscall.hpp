@@ -13,8 +13,8 @@
 namespace rt::internal::sys {
 
 inline long Writev(int fd, const abi::IoVec* pieces, int count) {
-  return arch::Syscall4(arch::kSysWritev, fd, std::bit_cast<long>(pieces),
-                        count, 0);
+  return arch::Syscall3<arch::kSysWritev>(fd, std::bit_cast<long>(pieces),
+                                          count);
 }
 
 // poll where the architecture's table has it; elsewhere ppoll, whose null
@@ -22,29 +22,36 @@ inline long Writev(int fd, const abi::IoVec* pieces, int count) {
 // when it is given none, and so no mask size either.
 inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
   if constexpr (arch::kSysPoll >= 0) {
-    return arch::Syscall4(arch::kSysPoll, std::bit_cast<long>(fds),
-                          static_cast<long>(count), timeout_ms, 0);
+    return arch::Syscall3<arch::kSysPoll>(std::bit_cast<long>(fds),
+                                          static_cast<long>(count), timeout_ms);
   } else {
     const abi::Timespec timeout{timeout_ms / 1000,
                                 timeout_ms % 1000 * 1'000'000L};
-    return arch::Syscall4(
-        arch::kSysPpoll, std::bit_cast<long>(fds), static_cast<long>(count),
+    return arch::Syscall4<arch::kSysPpoll>(
+        std::bit_cast<long>(fds), static_cast<long>(count),
         timeout_ms < 0 ? 0 : std::bit_cast<long>(&timeout), 0);
   }
 }
+
+// The disposition that drops a signal: every field a constant, so that
+// the kernel reads it where the program was loaded.
+inline constexpr arch::SigAction kIgnoreDisposition = [] {
+  arch::SigAction ignore{};
+  ignore.handler = abi::kSigIgn;
+  return ignore;
+}();
 
 // Drops every later `signal`, without asking for its disposition before.
 // Always inlined into the start, which calls it once, as WriteAll is into
 // its caller and for the same reason.
 [[gnu::always_inline]] inline long IgnoreSignal(int signal) {
-  arch::SigAction ignore{};
-  ignore.handler = abi::kSigIgn;
-  return arch::Syscall4(arch::kSysRtSigaction, signal,
-                        std::bit_cast<long>(&ignore), 0, sizeof ignore.mask);
+  return arch::Syscall4<arch::kSysRtSigaction>(
+      signal, std::bit_cast<long>(&kIgnoreDisposition), 0,
+      sizeof kIgnoreDisposition.mask);
 }
 
 [[noreturn]] inline void ExitGroup(int status) {
-  arch::Syscall4(arch::kSysExitGroup, status, 0, 0, 0);
+  arch::Syscall1<arch::kSysExitGroup>(status);
   __builtin_unreachable();
 }
 
