@@ -27,7 +27,7 @@
 #include "runtime/format_string.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
-#include "runtime/internal/write_all.hpp"
+#include "runtime/internal/write_texts.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt {
@@ -49,17 +49,16 @@ template <internal::Kernel K, typename... Operands>
   static_assert(kPieces <= internal::abi::kIovMax,
                 "WriteFormatted takes at most 511 operands: with the literals "
                 "around them they make the 1,024 pieces that one writev takes");
-  using internal::PieceOf;
   const auto& literals = format.literals();
-  const std::array<std::string_view, sizeof...(Operands)> texts{
+  const std::array<std::string_view, sizeof...(Operands)> operand_texts{
       std::string_view{operands}...};
-  std::array<internal::abi::IoVec, kPieces> pieces;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    pieces[2 * i] = PieceOf(literals[i]);
-    pieces[2 * i + 1] = PieceOf(texts[i]);
+  std::array<std::string_view, kPieces> texts;
+  for (std::size_t i = 0; i < operand_texts.size(); ++i) {
+    texts[2 * i] = literals[i];
+    texts[2 * i + 1] = operand_texts[i];
   }
-  pieces.back() = PieceOf(literals.back());
-  return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
+  texts.back() = literals.back();
+  return internal::WriteTexts(kernel, internal::abi::kStdout, texts);
 }
 
 template <typename... Operands>

@@ -33,7 +33,7 @@
 #include "runtime/internal/decimal.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
-#include "runtime/internal/write_all.hpp"
+#include "runtime/internal/write_texts.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt {
@@ -117,20 +117,20 @@ template <internal::Kernel K, typename... Operands>
   static_assert(!internal::AnyCharacter<Operands...>,
                 "WriteLine takes no character: pass a string (\":\" rather "
                 "than ':'), or widen an 8-bit integer to int");
-  using internal::PieceOf;
-  // The default forms live here until the write is done; the pieces point
+  using namespace std::string_view_literals;
+  // The default forms live here until the write is done; the texts point
   // into them.
   const internal::LineForms<std::index_sequence_for<Operands...>,
                             decltype(internal::DefaultForm(operands))...>
       forms{{internal::DefaultForm(operands)}...};
   const std::array texts = internal::TextsOf(forms);
-  std::array<internal::abi::IoVec, 2 * sizeof...(Operands)> pieces;
+  std::array<std::string_view, 2 * sizeof...(Operands)> line;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    pieces[2 * i] = PieceOf(texts[i]);
-    pieces[2 * i + 1] = PieceOf(" ");
+    line[2 * i] = texts[i];
+    line[2 * i + 1] = " "sv;
   }
-  pieces.back() = PieceOf("\n");
-  return internal::WriteAll(kernel, internal::abi::kStdout, pieces);
+  line.back() = "\n"sv;
+  return internal::WriteTexts(kernel, internal::abi::kStdout, line);
 }
 
 template <typename... Operands>

@@ -23,6 +23,7 @@
 #define RUNTIME_INTERNAL_WRITE_ALL_HPP_
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -35,18 +36,14 @@ namespace rt::internal {
 inline abi::IoVec PieceOf(std::string_view text) {
   return {text.data(), text.size()};
 }
+inline abi::IoVec PieceOf(const abi::IoVec& piece) { return piece; }
 
-// A literal's piece, its length known when the program is compiled: through
-// a string_view, an unoptimised build would count it with strlen, which a
-// program on this run time does not have.
-template <std::size_t kSize>
-abi::IoVec PieceOf(const char (&literal)[kSize]) {
-  return {literal, kSize - 1};
-}
-
-// What a count of bytes is where the pieces hold more together than a
-// size counts. No answer of the kernel, at most LONG_MAX, is ever as large.
-inline constexpr std::size_t kUncounted = static_cast<std::size_t>(-1);
+// What a count of bytes is where the pieces hold more together than any
+// answer of the kernel, at most LONG_MAX, can say. As a long it is
+// LONG_MIN, which no answer is either, so that one comparison with an
+// answer tells whether it took the whole text.
+inline constexpr std::size_t kUncounted =
+    static_cast<std::size_t>(std::numeric_limits<long>::max()) + 1;
 
 // The pieces to hand to the kernel, from the front of the list to `end`,
 // and the bytes they hold together, or kUncounted: a count that wrapped
@@ -56,16 +53,19 @@ struct Gathered {
   std::size_t bytes;
 };
 
-// Moves the non-empty pieces to the front in order, so that the kernel is
-// never handed a piece with nothing in it, and counts their bytes.
-inline Gathered DropEmptyPieces(std::span<abi::IoVec> pieces) {
-  Gathered gathered{pieces.data(), 0};
-  for (abi::IoVec& piece : pieces) {
-    if (piece.length == 0) continue;
-    if (gathered.end != &piece) *gathered.end = piece;
-    ++gathered.end;
-    gathered.bytes = piece.length < kUncounted - gathered.bytes
-                         ? gathered.bytes + piece.length
+// Lists the non-empty ones of `texts` (strings, or pieces) in order from
+// `into`, so that the kernel is never handed a piece with nothing in it,
+// and counts their bytes. `into` may be where the pieces are: each is read
+// before its place or one before it is written.
+template <typename Texts>
+Gathered GatherPieces(const Texts& texts, abi::IoVec* into) {
+  Gathered gathered{into, 0};
+  for (const auto& text : texts) {
+    const auto [base, length] = PieceOf(text);
+    if (length == 0) continue;
+    *gathered.end++ = {base, length};
+    gathered.bytes = length < kUncounted - gathered.bytes
+                         ? gathered.bytes + length
                          : kUncounted;
   }
   return gathered;
@@ -99,6 +99,66 @@ inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
   return {next, skipped};
 }
 
+// Goes on with a write that the kernel's first `answer` did not finish:
+// takes what it wrote from the pieces from `next` to `end`, which hold
+// `unwritten` bytes, and hands the rest to the kernel again until all of
+// it is written or an error stops it. Kept out of its caller, so that the
+// usual path, one call that writes everything, holds nothing for it.
+template <Kernel K>
+[[gnu::cold, gnu::noinline]] WriteResult FinishWrite(K& kernel, int fd,
+                                                     abi::IoVec* next,
+                                                     abi::IoVec* end,
+                                                     std::size_t unwritten,
+                                                     long answer) {
+  WriteResult result{0, 0};
+  while (true) {
+    if (answer > 0) {
+      const auto taken = static_cast<std::size_t>(answer);
+      // The end, all of the rest at once, seen without walking the pieces.
+      if (taken == unwritten) {
+        result.bytes += taken;
+        break;
+      }
+      const Skipped skipped = SkipWritten(next, end, taken);
+      result.bytes += skipped.bytes;
+      next = skipped.next;
+      if (next == end) break;
+      if (unwritten != kUncounted) unwritten -= skipped.bytes;
+    } else if (answer == -abi::kEagain) {
+      // Whatever the wait says of the descriptor (writable, POLLERR,
+      // POLLHUP, POLLNVAL, or nothing), the next writev tells what became
+      // of it: on Linux it fails on a broken or closed descriptor with
+      // EPIPE or EBADF, and the loop stops there.
+      abi::PollFd writable{fd, abi::kPollOut, 0};
+      const long waited = kernel.Poll(&writable, 1, -1);
+      if (waited < 0 && waited != -abi::kEintr) {
+        result.error = static_cast<int>(-waited);
+        break;
+      }
+    } else if (answer != -abi::kEintr) {
+      result.error = static_cast<int>(-answer);
+      break;
+    }
+    answer = kernel.Writev(fd, next, static_cast<int>(end - next));
+  }
+  return result;
+}
+
+// Writes the gathered pieces from `first` to `fd`: the usual path, one
+// call that writes everything, and FinishWrite for the rest.
+template <Kernel K>
+#if __has_cpp_attribute(clang::always_inline)
+[[clang::always_inline]]
+#endif
+inline WriteResult
+WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
+  const auto [end, bytes] = gathered;
+  if (first == end) return {0, 0};
+  const long answer = kernel.Writev(fd, first, static_cast<int>(end - first));
+  if (answer == static_cast<long>(bytes)) return {bytes, 0};
+  return FinishWrite(kernel, fd, first, end, bytes, answer);
+}
+
 // Writes all of `pieces` to `fd`, going on after partial writes. EINTR is
 // retried. EAGAIN, from a descriptor that another process has made
 // non-blocking, waits until `fd` is writable rather than lose the text. Any
@@ -119,41 +179,8 @@ template <Kernel K>
 #endif
 inline WriteResult
 WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
-  abi::IoVec* next = pieces.data();
-  const auto [end, bytes] = DropEmptyPieces(pieces);
-  std::size_t unwritten = bytes;
-  WriteResult result{0, 0};
-  while (next != end) {
-    const long answer = kernel.Writev(fd, next, static_cast<int>(end - next));
-    if (answer > 0) {
-      const auto taken = static_cast<std::size_t>(answer);
-      // The usual end, all of it at once, seen without walking the pieces.
-      if (taken == unwritten) {
-        result.bytes += taken;
-        break;
-      }
-      const Skipped skipped = SkipWritten(next, end, taken);
-      result.bytes += skipped.bytes;
-      next = skipped.next;
-      if (unwritten != kUncounted) unwritten -= skipped.bytes;
-      continue;
-    }
-    if (answer == -abi::kEintr) continue;
-    if (answer == -abi::kEagain) {
-      // Whatever the wait says of the descriptor (writable, POLLERR,
-      // POLLHUP, POLLNVAL, or nothing), the next writev tells what became
-      // of it: on Linux it fails on a broken or closed descriptor with
-      // EPIPE or EBADF, and the loop stops there.
-      abi::PollFd writable{fd, abi::kPollOut, 0};
-      const long waited = kernel.Poll(&writable, 1, -1);
-      if (waited >= 0 || waited == -abi::kEintr) continue;
-      result.error = static_cast<int>(-waited);
-      break;
-    }
-    result.error = static_cast<int>(-answer);
-    break;
-  }
-  return result;
+  return WriteGathered(kernel, fd, pieces.data(),
+                       GatherPieces(pieces, pieces.data()));
 }
 
 }  // namespace rt::internal

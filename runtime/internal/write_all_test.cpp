@@ -131,5 +131,21 @@ TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
   EXPECT_EQ(result.error, EIO);
 }
 
+// Pieces that hold SIZE_MAX bytes together, a count that read as an
+// answer would be -1, which is EPERM: the failure must not be taken for
+// the whole text written.
+TEST(WriteAll, TakesNoFailureForTheWholeOfPiecesLongerThanAnyAnswer) {
+  FakeKernel kernel;
+  kernel.writev_script = {FakeKernel::Fail(EPERM)};
+  constexpr std::size_t kHalf = std::numeric_limits<std::size_t>::max() / 2;
+  const char first = 'x';
+  std::array pieces{abi::IoVec{&first, kHalf + 1}, abi::IoVec{&first, kHalf}};
+
+  const WriteResult result = WriteAll(kernel, 1, pieces);
+
+  EXPECT_EQ(result.bytes, 0U);
+  EXPECT_EQ(result.error, EPERM);
+}
+
 }  // namespace
 }  // namespace rt::internal
