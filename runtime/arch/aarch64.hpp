@@ -67,4 +67,47 @@ using Relocation = RelocationWithAddend;
   "  bl RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, %%function\n"            \
+  "_start:\n"                               \
+  "  mov x0, #%c[signal]\n"                 \
+  "  adr x1, .Lfloor_ignore\n"              \
+  "  mov x2, #0\n"                          \
+  "  mov x3, #%c[mask]\n"                   \
+  "  mov x8, #%c[sigaction]\n"              \
+  "  svc #0\n"                              \
+  "  mov x0, #1\n"                          \
+  "  adr x1, .Lfloor_text\n"                \
+  "  mov x2, #%c[length]\n"                 \
+  "  mov x8, #%c[write]\n"                  \
+  "  svc #0\n"                              \
+  "  subs x0, x0, x2\n"                     \
+  "  b.ne 1f\n"                             \
+  "1:\n"                                    \
+  "  mov x8, #%c[exit]\n"                   \
+  "  svc #0\n"                              \
+  "  .balign 8\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .quad 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 8\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
 #endif  // RUNTIME_ARCH_AARCH64_HPP_

@@ -5,7 +5,9 @@
 # RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_LINKER_SCRIPT (an input file
 # that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
-# RUNTIME_ARCH_COMPILE_OPTIONS, and RUNTIME_ARCH_GOT_FIXUP, on where the
+# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
+# instructions a program runs, as a multiple of its hand-written floor's),
+# and RUNTIME_ARCH_GOT_FIXUP, on where the
 # entry moves the GOT by the load bias. The target is the processor that
 # the build targets; a toolchain file sets it for a cross build. A 32-bit
 # x86 or ARM processor goes by many names (i686, i586; armv7l, armv5tel,
@@ -24,6 +26,8 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+# How many times its hand-written floor's instructions a program may run.
+set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)

@@ -3,13 +3,16 @@
 // by the compiler's predefined macros. Each architecture's header has the
 // same names in namespace rt::internal::arch:
 //
-//   Syscall4(number, a, b, c, d)    the system call instruction, with
+//   Syscall1<kNumber>(a), Syscall3<kNumber>(a, b, c),
+//   Syscall4<kNumber>(a, b, c, d)   the system call instruction with that
+//                                   many arguments, each call with exactly
+//                                   its own, and its number a constant;
 //                                   -errno on failure and a "memory"
 //                                   clobber, so that the buffers that the
 //                                   kernel reads or writes are seen so by
 //                                   both sides
-//   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup
-//                                   its numbers in that architecture's table
+//   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup,
+//   kSysWrite                       its numbers in that architecture's table
 //                                   (kSysPoll is -1 where the table has none;
 //                                   generic_table.hpp is the table that the
 //                                   newer architectures share)
@@ -24,6 +27,9 @@
 //                                   form of its record (relocation.hpp);
 //                                   0 where none is applied at start
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
+//   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
+//                                   instruction count measures against
+//                                   (bench/hand_floor.cpp), as assembly
 //
 // Nothing above this layer names a register, an instruction or a number of
 // one architecture.

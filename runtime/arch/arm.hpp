@@ -12,6 +12,7 @@
 
 namespace rt::internal::arch {
 
+inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 168;
 inline constexpr long kSysRtSigaction = 174;
@@ -110,6 +111,51 @@ using Relocation = RelocationInPlace;
   "  bx lr\n"                                   \
   "  .size __aeabi_idiv0, . - __aeabi_idiv0\n"  \
   "  .size __aeabi_ldiv0, . - __aeabi_ldiv0\n"
+// clang-format on
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .syntax unified\n"                     \
+  "  .globl _start\n"                       \
+  RT_ARM_INSTRUCTION_SET                    \
+  "  .type _start, %%function\n"            \
+  "_start:\n"                               \
+  "  mov r0, #%c[signal]\n"                 \
+  "  adr r1, .Lfloor_ignore\n"              \
+  "  mov r2, #0\n"                          \
+  "  mov r3, #%c[mask]\n"                   \
+  "  mov r7, #%c[sigaction]\n"              \
+  "  svc #0\n"                              \
+  "  mov r0, #1\n"                          \
+  "  adr r1, .Lfloor_text\n"                \
+  "  mov r2, #%c[length]\n"                 \
+  "  mov r7, #%c[write]\n"                  \
+  "  svc #0\n"                              \
+  "  subs r0, r0, r2\n"                     \
+  "  bne 1f\n"                              \
+  "1:\n"                                    \
+  "  mov r7, #%c[exit]\n"                   \
+  "  svc #0\n"                              \
+  "  .balign 4\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .long 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 4\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
 // clang-format on
 
 #endif  // RUNTIME_ARCH_ARM_HPP_

@@ -8,6 +8,7 @@
 namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = -1;
+inline constexpr long kSysWrite = 64;
 inline constexpr long kSysWritev = 66;
 inline constexpr long kSysPpoll = 73;
 inline constexpr long kSysExitGroup = 94;

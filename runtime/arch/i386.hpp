@@ -10,6 +10,7 @@
 
 namespace rt::internal::arch {
 
+inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 168;
 inline constexpr long kSysRtSigaction = 174;
@@ -70,5 +71,52 @@ using Relocation = RelocationInPlace;
   "  and $-16, %esp\n"          \
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)                         \
+  "  .pushsection .text.floor, \"ax\"\n"                \
+  "  .balign 4\n"                                       \
+  "  .globl _start\n"                                   \
+  "  .type _start, @function\n"                         \
+  "_start:\n"                                           \
+  "  call 1f\n"                                         \
+  "1:\n"                                                \
+  "  pop %%ecx\n"                                       \
+  "  mov $%c[signal], %%ebx\n"                          \
+  "  lea .Lfloor_ignore - 1b(%%ecx), %%ecx\n"           \
+  "  xor %%edx, %%edx\n"                                \
+  "  mov $%c[mask], %%esi\n"                            \
+  "  mov $%c[sigaction], %%eax\n"                       \
+  "  int $0x80\n"                                       \
+  "  mov $1, %%ebx\n"                                   \
+  "  lea .Lfloor_text - .Lfloor_ignore(%%ecx), %%ecx\n" \
+  "  mov $%c[length], %%edx\n"                          \
+  "  mov $%c[write], %%eax\n"                           \
+  "  int $0x80\n"                                       \
+  "  cmp %%edx, %%eax\n"                                \
+  "  jne 2f\n"                                          \
+  "2:\n"                                                \
+  "  xor %%ebx, %%ebx\n"                                \
+  "  mov $%c[exit], %%eax\n"                            \
+  "  int $0x80\n"                                       \
+  "  .balign 4\n"                                       \
+  ".Lfloor_ignore:\n"                                   \
+  "  .zero %c[handler_at]\n"                            \
+  "  .long 1\n"                                         \
+  "  .zero %c[size] - %c[handler_at] - 4\n"             \
+  ".Lfloor_text:\n"                                     \
+  "  .ascii " text "\n"                                 \
+  "  .size _start, . - _start\n"                        \
+  "  .popsection\n"
+// clang-format on
 
 #endif  // RUNTIME_ARCH_I386_HPP_

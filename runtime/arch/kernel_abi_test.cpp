@@ -20,6 +20,7 @@
 namespace rt::internal {
 namespace {
 
+static_assert(arch::kSysWrite == __NR_write);
 static_assert(arch::kSysWritev == __NR_writev);
 #if defined(__NR_poll)
 static_assert(arch::kSysPoll == __NR_poll);

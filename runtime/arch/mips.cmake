@@ -10,5 +10,8 @@ set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
 set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 # The entry moves the GOT's local entries by the load bias.
 set(RUNTIME_ARCH_GOT_FIXUP ON)
+# Which no hand-written program needs: it reaches its data from the
+# program counter, where compiled code goes through the GOT.
+set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

@@ -6,6 +6,7 @@
 //
 //   RT_MIPS_LOAD, RT_MIPS_STORE   a word's load and store
 //   RT_MIPS_ADDU, RT_MIPS_ADDIU   word-sized additions
+//   RT_MIPS_DATA                  a word of data, as a directive
 //   RT_MIPS_WORD                  a word's size in bytes
 //   RT_MIPS_ARGUMENT_AREA         what a caller reserves below sp for its
 //                                 callee's arguments, as an instruction,
@@ -144,6 +145,52 @@ using Relocation = RelocationInPlace;
   "  and $sp, $sp, $t0\n"                                                     \
   "  .set pop\n"                                                              \
   "  .size _start, . - _start\n"
+// clang-format on
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)                          \
+  "  .pushsection .text.floor, \"ax\"\n"                 \
+  "  .balign 8\n"                                        \
+  "  .globl _start\n"                                    \
+  "  .type _start, @function\n"                          \
+  "_start:\n"                                            \
+  "  .set push\n"                                        \
+  "  .set noreorder\n"                                   \
+  "  bal 1f\n"                                           \
+  "  li $a0, %[signal]\n"                                \
+  "  .zero %[handler_at]\n"                              \
+  "  " RT_MIPS_DATA " 1\n"                               \
+  "  .zero %[size] - %[handler_at] - " RT_MIPS_WORD "\n" \
+  "  .ascii " text "\n"                                  \
+  "  .balign 4\n"                                        \
+  "1:\n"                                                 \
+  "  move $a1, $ra\n"                                    \
+  "  move $a2, $zero\n"                                  \
+  "  li $a3, %[mask]\n"                                  \
+  "  li $v0, %[sigaction]\n"                             \
+  "  syscall\n"                                          \
+  "  li $a0, 1\n"                                        \
+  "  " RT_MIPS_ADDIU " $a1, $ra, %[size]\n"              \
+  "  li $a2, %[length]\n"                                \
+  "  li $v0, %[write]\n"                                 \
+  "  syscall\n"                                          \
+  "  bne $v0, $a2, 2f\n"                                 \
+  "  move $a0, $zero\n"                                  \
+  "2:\n"                                                 \
+  "  li $v0, %[exit]\n"                                  \
+  "  syscall\n"                                          \
+  "  .set pop\n"                                         \
+  "  .size _start, . - _start\n"                         \
+  "  .popsection\n"
 // clang-format on
 
 #endif  // RUNTIME_ARCH_MIPS_HPP_

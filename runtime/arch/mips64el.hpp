@@ -8,6 +8,7 @@ namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = 5007;
 inline constexpr long kSysRtSigaction = 5013;
+inline constexpr long kSysWrite = 5001;
 inline constexpr long kSysWritev = 5019;
 inline constexpr long kSysExitGroup = 5205;
 inline constexpr long kSysPpoll = 5261;
@@ -20,6 +21,7 @@ inline constexpr unsigned long kStackAlignment = 16;
 #define RT_MIPS_STORE "sd"
 #define RT_MIPS_ADDU "daddu"
 #define RT_MIPS_ADDIU "daddiu"
+#define RT_MIPS_DATA ".dword"
 #define RT_MIPS_WORD "8"
 // n64 callers reserve nothing for their callees' arguments.
 #define RT_MIPS_ARGUMENT_AREA ""

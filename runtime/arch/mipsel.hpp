@@ -6,6 +6,7 @@
 
 namespace rt::internal::arch {
 
+inline constexpr long kSysWrite = 4004;
 inline constexpr long kSysWritev = 4146;
 inline constexpr long kSysPoll = 4188;
 inline constexpr long kSysRtSigaction = 4194;
@@ -21,6 +22,7 @@ inline constexpr unsigned long kStackAlignment = 8;
 #define RT_MIPS_STORE "sw"
 #define RT_MIPS_ADDU "addu"
 #define RT_MIPS_ADDIU "addiu"
+#define RT_MIPS_DATA ".word"
 #define RT_MIPS_WORD "4"
 // An o32 caller leaves 16 bytes below sp, where its callee may store its
 // four argument registers.

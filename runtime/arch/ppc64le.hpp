@@ -12,6 +12,7 @@
 
 namespace rt::internal::arch {
 
+inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 167;
 inline constexpr long kSysRtSigaction = 173;
@@ -94,5 +95,51 @@ using Relocation = RelocationWithAddend;
   "  bl RuntimeStart\n"          \
   "  nop\n"                      \
   "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  bcl 20, 31, 1f\n"                      \
+  "1:\n"                                    \
+  "  mflr 9\n"                              \
+  "  li 3, %c[signal]\n"                    \
+  "  addi 4, 9, .Lfloor_ignore - 1b\n"      \
+  "  li 5, 0\n"                             \
+  "  li 6, %c[mask]\n"                      \
+  "  li 0, %c[sigaction]\n"                 \
+  "  sc\n"                                  \
+  "  li 3, 1\n"                             \
+  "  addi 4, 9, .Lfloor_text - 1b\n"        \
+  "  li 5, %c[length]\n"                    \
+  "  li 0, %c[write]\n"                     \
+  "  sc\n"                                  \
+  "  addic. 3, 3, -%c[length]\n"            \
+  "  bne 2f\n"                              \
+  "2:\n"                                    \
+  "  li 0, %c[exit]\n"                      \
+  "  sc\n"                                  \
+  "  .balign 8\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .quad 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 8\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
 
 #endif  // RUNTIME_ARCH_PPC64LE_HPP_

@@ -75,4 +75,50 @@ using Relocation = RelocationWithAddend;
   "  call RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  .option push\n"                        \
+  "  .option norelax\n"                     \
+  "  li a0, %c[signal]\n"                   \
+  "  lla a1, .Lfloor_ignore\n"              \
+  "  li a2, 0\n"                            \
+  "  li a3, %c[mask]\n"                     \
+  "  li a7, %c[sigaction]\n"                \
+  "  ecall\n"                               \
+  "  li a0, 1\n"                            \
+  "  addi a1, a1, %c[size]\n"               \
+  "  li a2, %c[length]\n"                   \
+  "  li a7, %c[write]\n"                    \
+  "  ecall\n"                               \
+  "  sub a0, a0, a2\n"                      \
+  "  bnez a0, 1f\n"                         \
+  "1:\n"                                    \
+  "  li a7, %c[exit]\n"                     \
+  "  ecall\n"                               \
+  "  .balign 8\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .quad 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 8\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .option pop\n"                         \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
 #endif  // RUNTIME_ARCH_RISCV64_HPP_

@@ -10,6 +10,7 @@
 
 namespace rt::internal::arch {
 
+inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 168;
 inline constexpr long kSysRtSigaction = 174;
@@ -76,5 +77,45 @@ using Relocation = RelocationWithAddend;
   "  xc 0(8, %r15), 0(%r15)\n"   \
   "  brasl %r14, RuntimeStart\n" \
   "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)           \
+  "  .pushsection .text.floor, \"ax\"\n"  \
+  "  .balign 4\n"                         \
+  "  .globl _start\n"                     \
+  "  .type _start, @function\n"           \
+  "_start:\n"                             \
+  "  lghi %%r2, %[signal]\n"              \
+  "  larl %%r3, .Lfloor_ignore\n"         \
+  "  lghi %%r4, 0\n"                      \
+  "  lghi %%r5, %[mask]\n"                \
+  "  svc %[sigaction]\n"                  \
+  "  lghi %%r2, 1\n"                      \
+  "  larl %%r3, .Lfloor_text\n"           \
+  "  lghi %%r4, %[length]\n"              \
+  "  svc %[write]\n"                      \
+  "  aghi %%r2, -%[length]\n"             \
+  "  jne 1f\n"                            \
+  "1:\n"                                  \
+  "  svc %[exit]\n"                       \
+  "  .balign 8\n"                         \
+  ".Lfloor_ignore:\n"                     \
+  "  .zero %[handler_at]\n"               \
+  "  .quad 1\n"                           \
+  "  .zero %[size] - %[handler_at] - 8\n" \
+  ".Lfloor_text:\n"                       \
+  "  .ascii " text "\n"                   \
+  "  .size _start, . - _start\n"          \
+  "  .popsection\n"
+// clang-format on
 
 #endif  // RUNTIME_ARCH_S390X_HPP_

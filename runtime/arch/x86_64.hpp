@@ -12,6 +12,7 @@ namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = 7;
 inline constexpr long kSysRtSigaction = 13;
+inline constexpr long kSysWrite = 1;
 inline constexpr long kSysWritev = 20;
 inline constexpr long kSysExitGroup = 231;
 inline constexpr long kSysPpoll = 271;
@@ -72,5 +73,49 @@ using Relocation = RelocationWithAddend;
   "  and $-16, %rsp\n"          \
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  mov $%c[signal], %%edi\n"              \
+  "  lea .Lfloor_ignore(%%rip), %%rsi\n"    \
+  "  xor %%edx, %%edx\n"                    \
+  "  mov $%c[mask], %%r10d\n"               \
+  "  mov $%c[sigaction], %%eax\n"           \
+  "  syscall\n"                             \
+  "  mov $1, %%edi\n"                       \
+  "  lea .Lfloor_text(%%rip), %%rsi\n"      \
+  "  mov $%c[length], %%edx\n"              \
+  "  mov $%c[write], %%eax\n"               \
+  "  syscall\n"                             \
+  "  cmp %%rdx, %%rax\n"                    \
+  "  jne 1f\n"                              \
+  "1:\n"                                    \
+  "  xor %%edi, %%edi\n"                    \
+  "  mov $%c[exit], %%eax\n"                \
+  "  syscall\n"                             \
+  "  .balign 8\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .quad 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 8\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
 
 #endif  // RUNTIME_ARCH_X86_64_HPP_

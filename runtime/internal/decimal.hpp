@@ -29,8 +29,9 @@ class Decimal {
   }
 
  private:
-  // "-9223372036854775808" is the longest.
-  std::array<char, 20> text_{};
+  // "-9223372036854775808" is the longest. Only the digits are written,
+  // and only they are read.
+  std::array<char, 20> text_;
   std::size_t begin_ = text_.size();
 };
 
