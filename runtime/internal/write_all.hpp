@@ -100,16 +100,20 @@ inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
 }
 
 // Goes on with a write that the kernel's first `answer` did not finish:
-// takes what it wrote from the pieces from `next` to `end`, which hold
+// takes what it wrote from the `count` pieces before `end`, which hold
 // `unwritten` bytes, and hands the rest to the kernel again until all of
 // it is written or an error stops it. Kept out of its caller, so that the
-// usual path, one call that writes everything, holds nothing for it.
+// usual path, one call that writes everything, holds nothing for it: the
+// pieces are named by their end, which the caller computes again after
+// the first call, not by their start, which that call takes in a register
+// that the kernel may change and the caller would have to keep a copy of.
 template <Kernel K>
 [[gnu::cold, gnu::noinline]] WriteResult FinishWrite(K& kernel, int fd,
-                                                     abi::IoVec* next,
                                                      abi::IoVec* end,
+                                                     std::size_t count,
                                                      std::size_t unwritten,
                                                      long answer) {
+  abi::IoVec* next = end - count;
   WriteResult result{0, 0};
   while (true) {
     if (answer > 0) {
@@ -154,9 +158,10 @@ inline WriteResult
 WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
   const auto [end, bytes] = gathered;
   if (first == end) return {0, 0};
-  const long answer = kernel.Writev(fd, first, static_cast<int>(end - first));
+  const auto count = static_cast<std::size_t>(end - first);
+  const long answer = kernel.Writev(fd, first, static_cast<int>(count));
   if (answer == static_cast<long>(bytes)) return {bytes, 0};
-  return FinishWrite(kernel, fd, first, end, bytes, answer);
+  return FinishWrite(kernel, fd, end, count, bytes, answer);
 }
 
 // Writes all of `pieces` to `fd`, going on after partial writes. EINTR is
