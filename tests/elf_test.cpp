@@ -299,7 +299,8 @@ TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
 // entry past the first two, up to the GOT's end that the link gives: so
 // each of them must be local, as DT_MIPS_LOCAL_GOTNO counts them (the two
 // included). A global entry would need a dynamic loader to bind it, and
-// the bias added to it would be wrong.
+// the bias added to it would be wrong. The entry's loop moves one before
+// it looks at the end, so there must be one.
 TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   std::optional<Elf64_Xword> local_entries;
   for (const Elf64_Dyn& entry : dynamic_) {
@@ -316,6 +317,7 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   ASSERT_NE(got, section_sizes_.end());
   const Elf64_Xword entry_size = TARGET_ELF_CLASS == ELFCLASS64 ? 8 : 4;
   EXPECT_EQ(got->second, *local_entries * entry_size);
+  EXPECT_GT(*local_entries, 2U) << "no local entry for the entry to move";
 }
 
 // Debian's two ARM ports differ in their floating-point calling

@@ -51,19 +51,16 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with sp at argc; the procedure call standard wants it
-// 16-byte aligned, so that is made sure of rather than assumed. A zero
-// frame pointer (x29) marks the outermost frame for debuggers; the link
-// register needs no such care, as `bl` sets it.
+// The kernel enters with sp at argc, 16-byte aligned, as the procedure
+// call standard wants it at all times. A zero frame pointer (x29) marks
+// the outermost frame for debuggers; the link register needs no such
+// care, as `bl` sets it.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \
   "  .type _start, %function\n" \
   "_start:\n"                   \
   "  mov x29, #0\n"             \
-  "  mov x9, sp\n"              \
-  "  and x9, x9, #-16\n"        \
-  "  mov sp, x9\n"              \
   "  bl RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 

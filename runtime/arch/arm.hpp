@@ -75,10 +75,10 @@ using Relocation = RelocationInPlace;
 #define RT_ARM_FRAME_POINTER "r11"
 #endif
 
-// The kernel enters with sp at argc; the procedure call standard wants it
-// 8-byte aligned, so that is made sure of rather than assumed, through r0,
-// as Thumb cannot clear sp's bits directly. A zero frame pointer marks the
-// outermost frame for debuggers; the link register needs no such care, as
+// The kernel enters with sp at argc, 16-byte aligned (Linux aligns the
+// initial stack so on every architecture), where the procedure call
+// standard wants 8. A zero frame pointer marks the outermost frame for
+// debuggers; the link register needs no such care, as
 // `bl` sets it.
 //
 // After it come the EABI's handlers of a division by zero, which libgcc's
@@ -94,9 +94,6 @@ using Relocation = RelocationInPlace;
   "  .type _start, %function\n"                 \
   "_start:\n"                                   \
   "  mov " RT_ARM_FRAME_POINTER ", #0\n"        \
-  "  mov r0, sp\n"                              \
-  "  bic r0, r0, #7\n"                          \
-  "  mov sp, r0\n"                              \
   "  bl RuntimeStart\n"                         \
   "  .size _start, . - _start\n"                \
   "  .globl __aeabi_idiv0\n"                    \

@@ -59,16 +59,15 @@ using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with esp at argc; the call needs a 16-byte alignment,
-// so it is made sure of rather than assumed. A zero ebp marks the outermost
-// frame for debuggers.
+// The kernel enters with esp at argc, 16-byte aligned, as the call needs
+// it: Linux aligns the initial stack so on every architecture. A zero ebp
+// marks the outermost frame for debuggers.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \
   "  .type _start, @function\n" \
   "_start:\n"                   \
   "  xor %ebp, %ebp\n"          \
-  "  and $-16, %esp\n"          \
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
 

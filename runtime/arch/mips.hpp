@@ -9,8 +9,9 @@
 //   RT_MIPS_DATA                  a word of data, as a directive
 //   RT_MIPS_WORD                  a word's size in bytes
 //   RT_MIPS_ARGUMENT_AREA         what a caller reserves below sp for its
-//                                 callee's arguments, as an instruction,
-//                                 or nothing
+//                                 callee's arguments, as the instruction
+//                                 in the call's delay slot (a nop where
+//                                 it reserves nothing)
 //
 // `syscall` takes the number in v0 ($2) and the arguments in a0 to a3 ($4
 // to $7), and answers in v0; it reports a failure by setting a3 to
@@ -97,53 +98,49 @@ using Relocation = RelocationInPlace;
 // So before any C++ runs, the entry adds the load bias to each of them,
 // from got[2] to the GOT's end (got[0] and got[1] are the dynamic loader's,
 // and there are no global entries: the ELF test holds that every entry
-// past those two is local).
+// past those two is local). There is one at least, where RuntimeStart
+// finds the disposition that it hands to rt_sigaction (the ELF test holds
+// it), so the loop tests its bound after each entry only.
 //
 // t9 and ra are 0 at entry, so the entry's address comes from `bal`; every
-// other fact it needs is a distance that the link gives (mips.ld) and one
-// addition applies: gp, the GOT's bounds from gp, the bias (ra less the
-// link address that ra stands for), and RuntimeStart, which derives its own
-// gp from t9. The link fails where one of them does not fit the 16 bits
-// that %lo takes. The kernel enters with sp at argc; both ABIs want it
-// aligned (16 bytes is n64's and more than o32's 8), so that is made sure
-// of. A zero frame pointer marks the outermost frame for debuggers.
-// Written under noreorder, each branch's delay slot does the next useful
-// step.
+// other fact it needs is a distance that the link gives (mips.ld): got[2]
+// from ra, in two halves; the last entry from got[2], the bias (ra less
+// the link address that ra stands for) and RuntimeStart, which derives
+// its own gp from t9, each in one addition. The link fails where one of
+// them does not fit the 16 bits that %lo takes. The kernel enters with sp
+// at argc, 16-byte aligned (Linux aligns the initial stack so on every
+// architecture), as n64 wants it and more than o32's 8. A zero frame
+// pointer marks the outermost frame for debuggers. Written under
+// noreorder, each branch's delay slot does the next useful step.
 // clang-format off
-#define RT_ARCH_START_ASM                                                     \
-  "  .text\n"                                                                 \
-  "  .globl _start\n"                                                         \
-  "  .type _start, @function\n"                                               \
-  "_start:\n"                                                                 \
-  "  .set push\n"                                                             \
-  "  .set noreorder\n"                                                        \
-  "  bal 1f\n"                                                                \
-  "  move $fp, $zero\n"                                                       \
-  "1:\n"                                                                      \
-  "  .globl RuntimeEntryReturn\n"                                             \
-  "  .hidden RuntimeEntryReturn\n"                                            \
-  "RuntimeEntryReturn:\n"                                                     \
-  "  lui $gp, %hi(RuntimeGpFromEntry)\n"                                      \
-  "  " RT_MIPS_ADDIU " $gp, $gp, %lo(RuntimeGpFromEntry)\n"                   \
-  "  " RT_MIPS_ADDU " $gp, $gp, $ra\n"                                        \
-  "  " RT_MIPS_ADDIU " $t0, $ra, %lo(RuntimeEntryLinkNegated)  # the bias\n"  \
-  "  " RT_MIPS_ADDIU " $t1, $gp, %lo(RuntimeGotFromGp + 2 * "                \
-      RT_MIPS_WORD ")  # got[2]\n"                                            \
-  "  " RT_MIPS_ADDIU " $t3, $gp, %lo(RuntimeGotEndFromGp)  # the end\n"       \
-  "  beq $t1, $t3, 3f\n"                                                      \
-  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                \
-  "2:\n"                                                                      \
-  "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                          \
-  "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                          \
-  "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                        \
-  "  bne $t1, $t3, 2b\n"                                                      \
-  "  " RT_MIPS_STORE " $t2, -" RT_MIPS_WORD "($t1)\n"                         \
-  "3:\n"                                                                      \
-  "  li $t0, -16\n"                                                           \
-  RT_MIPS_ARGUMENT_AREA                                                       \
-  "  jalr $t9\n"                                                              \
-  "  and $sp, $sp, $t0\n"                                                     \
-  "  .set pop\n"                                                              \
+#define RT_ARCH_START_ASM                                                                  \
+  "  .text\n"                                                                              \
+  "  .globl _start\n"                                                                      \
+  "  .type _start, @function\n"                                                            \
+  "_start:\n"                                                                              \
+  "  .set push\n"                                                                          \
+  "  .set noreorder\n"                                                                     \
+  "  bal 1f\n"                                                                             \
+  "  move $fp, $zero\n"                                                                    \
+  "1:\n"                                                                                   \
+  "  .globl RuntimeEntryReturn\n"                                                          \
+  "  .hidden RuntimeEntryReturn\n"                                                         \
+  "RuntimeEntryReturn:\n"                                                                  \
+  "  lui $t1, %hi(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"                           \
+  "  " RT_MIPS_ADDIU " $t1, $t1, %lo(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"        \
+  "  " RT_MIPS_ADDU " $t1, $t1, $ra  # got[2]\n"                                           \
+  "  " RT_MIPS_ADDIU " $t3, $t1, %lo(RuntimeGotSize - 3 * " RT_MIPS_WORD ")  # the last\n" \
+  "  " RT_MIPS_ADDIU " $t0, $ra, %lo(RuntimeEntryLinkNegated)  # the bias\n"               \
+  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                             \
+  "2:\n"                                                                                   \
+  "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                                       \
+  "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                                     \
+  "  " RT_MIPS_STORE " $t2, 0($t1)\n"                                                      \
+  "  bne $t1, $t3, 2b\n"                                                                   \
+  "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                                       \
+  "  jalr $t9\n"                                                                           \
+  RT_MIPS_ARGUMENT_AREA                                                                    \
+  "  .set pop\n"                                                                           \
   "  .size _start, . - _start\n"
 // clang-format on
 

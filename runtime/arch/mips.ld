@@ -1,23 +1,21 @@
 /* SPDX-License-Identifier: MIT */
 /* The MIPS entry's link-time facts (runtime/arch/mips.hpp), each a
-   distance that one 16-bit addition applies: gp's value and RuntimeStart
-   from where the entry's `bal` returns, which the entry adds to ra; minus
-   the link address of that return, which added to ra gives the load bias;
-   and the GOT's start and end from gp. Given to the linker as an input
-   file, it adds to the linker's own layout. GNU ld and lld both compute
-   the differences, which an assembler cannot where the compiler puts the
-   entry before RuntimeStart (clang does), and which lld's _gp_disp, what
-   .cpload would take, does not give to code that link-time optimisation
-   compiles. The link fails where one does not fit. */
-RuntimeGpFromEntry = _gp - RuntimeEntryReturn;
+   distance that the entry adds to ra, where its `bal` returns, or to
+   another of them: got[0] and RuntimeStart from that return, and the
+   GOT's size; minus the link address of that return, which added to ra
+   gives the load bias. Given to the linker as an input file, it adds to
+   the linker's own layout. GNU ld and lld both compute the differences,
+   which an assembler cannot where the compiler puts the entry before
+   RuntimeStart (clang does), and which lld's _gp_disp, what .cpload would
+   take, does not give to code that link-time optimisation compiles. The
+   link fails where one does not fit. */
+RuntimeGotFromEntry = ADDR(.got) - RuntimeEntryReturn;
+RuntimeGotSize = SIZEOF(.got);
 RuntimeStartFromEntry = RuntimeStart - RuntimeEntryReturn;
 RuntimeEntryLinkNegated = 0 - ABSOLUTE(RuntimeEntryReturn);
-RuntimeGotFromGp = ADDR(.got) - _gp;
-RuntimeGotEndFromGp = ADDR(.got) + SIZEOF(.got) - _gp;
 ASSERT(RuntimeStartFromEntry + 0x8000 < 0x10000,
        "RuntimeStart is beyond the reach of the MIPS entry's 16-bit offset");
 ASSERT(RuntimeEntryReturn < 0x8000,
        "the MIPS entry is linked beyond the reach of a 16-bit offset");
-ASSERT(RuntimeGotFromGp + 0x8000 < 0x10000 &&
-       RuntimeGotEndFromGp + 0x8000 < 0x10000,
-       "the GOT is beyond the reach of gp's 16-bit offsets");
+ASSERT(RuntimeGotSize < 0x8000,
+       "the GOT is beyond the reach of the MIPS entry's 16-bit offset");

@@ -24,7 +24,7 @@ inline constexpr unsigned long kStackAlignment = 16;
 #define RT_MIPS_DATA ".dword"
 #define RT_MIPS_WORD "8"
 // n64 callers reserve nothing for their callees' arguments.
-#define RT_MIPS_ARGUMENT_AREA ""
+#define RT_MIPS_ARGUMENT_AREA "  nop\n"
 
 #include "runtime/arch/mips.hpp"
 

@@ -74,8 +74,8 @@ using Relocation = RelocationWithAddend;
 // Nothing guarantees r12 at process entry, so the TOC pointer (r2) is
 // derived from the entry's own address: `bcl 20,31` sets the link register
 // to the next instruction without disturbing the return predictor. The
-// kernel enters with r1 at argc; the ABI wants it 16-byte aligned, so that
-// is made sure of, and the first frame is a minimal 32 bytes with a zero
+// kernel enters with r1 at argc, 16-byte aligned, as the ABI wants it
+// (Linux aligns the initial stack so on every architecture); the first frame is a minimal 32 bytes with a zero
 // back chain, which marks the outermost frame for debuggers. `bl` reaches
 // RuntimeStart's local entry, which takes r2 as set here; the `nop` is the
 // slot where the linker would restore r2 after a call through a stub.
@@ -89,7 +89,6 @@ using Relocation = RelocationWithAddend;
   "  mflr 12\n"                  \
   "  addis 2, 12, .TOC.-1b@ha\n" \
   "  addi 2, 2, .TOC.-1b@l\n"    \
-  "  clrrdi 1, 1, 4\n"           \
   "  li 0, 0\n"                  \
   "  stdu 0, -32(1)\n"           \
   "  bl RuntimeStart\n"          \

@@ -57,9 +57,8 @@ using Relocation = RelocationWithAddend;
 
 // gp comes first: the linker relaxes accesses near __global_pointer$ into
 // gp-relative ones, so nothing may run before it is set, and setting it
-// must not itself be relaxed. The kernel enters with sp at argc; the
-// calling convention wants it 16-byte aligned, so that is made sure of
-// rather than assumed. A zero frame pointer (s0) marks the outermost frame
+// must not itself be relaxed. The kernel enters with sp at argc,
+// 16-byte aligned, as the calling convention wants it. A zero frame pointer (s0) marks the outermost frame
 // for debuggers; the return address needs no such care, as `call` sets it.
 #define RT_ARCH_START_ASM         \
   "  .text\n"                     \
@@ -71,7 +70,6 @@ using Relocation = RelocationWithAddend;
   "  lla gp, __global_pointer$\n" \
   "  .option pop\n"               \
   "  li s0, 0\n"                  \
-  "  andi sp, sp, -16\n"          \
   "  call RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 

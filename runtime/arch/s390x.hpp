@@ -64,15 +64,14 @@ using Relocation = RelocationWithAddend;
 // every caller to leave 160 bytes below it, the register save area that
 // the callee may write: without it, RuntimeStart's prologue would write
 // over argc, argv and the environment (which nothing reads, so no test
-// would see it). The alignment is made sure of to 16 bytes, and a zero
-// back chain at the bottom of the area marks the outermost frame for
+// would see it). The kernel aligns it to 16 bytes, as it does on every
+// architecture, and a zero back chain at the bottom of the area marks the outermost frame for
 // debuggers; `brasl` sets the return address in r14.
 #define RT_ARCH_START_ASM        \
   "  .text\n"                    \
   "  .globl _start\n"            \
   "  .type _start, @function\n"  \
   "_start:\n"                    \
-  "  nill %r15, 0xfff0\n"        \
   "  aghi %r15, -160\n"          \
   "  xc 0(8, %r15), 0(%r15)\n"   \
   "  brasl %r14, RuntimeStart\n" \

@@ -61,16 +61,15 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with rsp at argc, 16-byte aligned; the call needs that
-// alignment, so it is made sure of rather than assumed. A zero rbp marks
-// the outermost frame for debuggers.
+// The kernel enters with rsp at argc, 16-byte aligned, as the call needs
+// it (the psABI promises it at process entry). A zero rbp marks the
+// outermost frame for debuggers.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \
   "  .type _start, @function\n" \
   "_start:\n"                   \
   "  xor %ebp, %ebp\n"          \
-  "  and $-16, %rsp\n"          \
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
 
