@@ -33,7 +33,8 @@ const OperandCase kOperands[] = {
 class FormattedOperandTest : public testing::TestWithParam<OperandCase> {};
 
 // The operand's bytes take the place of %s exactly as they are, whatever
-// they hold, in one write.
+// they hold, in one write of the non-empty pieces only (the literal after
+// %s is empty here, and so is one operand).
 TEST_P(FormattedOperandTest, IsWrittenUnchangedInOneWrite) {
   const std::string& operand = GetParam().operand;
   FakeKernel kernel;
@@ -45,6 +46,7 @@ TEST_P(FormattedOperandTest, IsWrittenUnchangedInOneWrite) {
   EXPECT_EQ(result.bytes, expected.size());
   EXPECT_EQ(result.error, 0);
   EXPECT_EQ(kernel.writev_calls, 1);
+  EXPECT_EQ(kernel.empty_pieces, 0);
   EXPECT_EQ(kernel.last_fd, 1);
 }
 

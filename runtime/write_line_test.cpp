@@ -59,6 +59,7 @@ TEST(WriteLine, PutsOneBlankBetweenOperands) {
       WriteLine(kernel, "sum", 2, -3, int{std::int8_t{-128}}, ""));
   EXPECT_EQ(kernel.written, "sum 2 -3 -128 \n");
   EXPECT_EQ(kernel.writev_calls, 1);
+  EXPECT_EQ(kernel.empty_pieces, 0);
 }
 
 TEST(WriteLine, GoesOnAfterAPartialWrite) {

@@ -33,6 +33,9 @@ class FakeKernel {
 
   std::string written;
   int writev_calls = 0;
+  // Pieces with nothing in them that a writev was handed: an output
+  // operation leaves them out, so that the kernel never sees one.
+  int empty_pieces = 0;
   int poll_calls = 0;
   int last_fd = -1;
   PollFd last_poll{};
@@ -42,6 +45,9 @@ class FakeKernel {
     ++writev_calls;
     last_fd = fd;
     if (count < 0) return -EINVAL;  // As the kernel answers.
+    for (int i = 0; i < count; ++i) {
+      if (pieces[i].length == 0) ++empty_pieces;
+    }
     const long answer = Next(writev_script, kTakeAll);
     if (answer < 0) return answer;
     auto room = static_cast<std::size_t>(answer);
