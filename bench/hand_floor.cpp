@@ -18,16 +18,15 @@ namespace arch = rt::internal::arch;
 // Never called: the floor's _start lies in its assembly, where the kernel
 // enters it. A function holds it only so that it may take the operands.
 [[gnu::used]] void HandFloor() {
-  asm volatile(RT_ARCH_FLOOR_ASM(HAND_FLOOR_QUOTE(TEXT))
-               :
-               : [signal] "i"(arch::kSigxfsz),
-                 [sigaction] "i"(arch::kSysRtSigaction),
-                 [write] "i"(arch::kSysWrite),
-                 [exit] "i"(arch::kSysExitGroup),
-                 [handler_at] "i"(offsetof(arch::SigAction, handler)),
-                 [size] "i"(sizeof(arch::SigAction)),
-                 [mask] "i"(sizeof(arch::SigAction::mask)),
-                 [length] "i"(sizeof TEXT - 1));
+  asm volatile(
+      RT_ARCH_FLOOR_ASM(HAND_FLOOR_QUOTE(TEXT))
+      :
+      : [signal] "i"(arch::kSigxfsz), [sigaction] "i"(arch::kSysRtSigaction),
+        [write] "i"(arch::kSysWrite), [exit] "i"(arch::kSysExitGroup),
+        [handler_at] "i"(offsetof(arch::SigAction, handler)),
+        [size] "i"(sizeof(arch::SigAction)),
+        [mask] "i"(sizeof(arch::SigAction::mask)),
+        [length] "i"(sizeof TEXT - 1));
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ long Syscall4(long a, long b, long c, long d) {
   register long r1 asm("r1") = b;
   register long r2 asm("r2") = c;
   register long r3 asm("r3") = d;
-  asm volatile("svc #0" : "+r"(r0) : "r"(r7), "r"(r1), "r"(r2), "r"(r3) : "memory");
+  asm volatile("svc #0"
+               : "+r"(r0)
+               : "r"(r7), "r"(r1), "r"(r2), "r"(r3)
+               : "memory");
   return r0;
 }
 

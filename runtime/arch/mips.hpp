@@ -15,7 +15,7 @@
 //
 // `syscall` takes the number in v0 ($2) and the arguments in a0 to a3 ($4
 // to $7), and answers in v0; it reports a failure by setting a3 to
-// non-zero, with a positive errno in v0, which Syscall4 turns into -errno
+// non-zero, with a positive errno in v0, which the calls turn into -errno
 // as every other architecture answers. It clobbers $1, $3, $8 to $15,
 // $24, $25, hi and lo.
 #ifndef RUNTIME_ARCH_MIPS_HPP_

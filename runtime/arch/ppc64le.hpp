@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ppc64le, the ELFv2 ABI. `sc` takes the number in r0 and the arguments in
 // r3 to r8, and answers in r3; it reports a failure by setting cr0's
-// summary-overflow bit, with a positive errno in r3, which Syscall4 turns
+// summary-overflow bit, with a positive errno in r3, which the calls turn
 // into -errno as every other architecture answers. It clobbers r0, r4 to
 // r12, cr0, ctr and xer. The numbers are those of the powerpc table.
 #ifndef RUNTIME_ARCH_PPC64LE_HPP_
@@ -31,7 +31,8 @@ long Syscall1(long a) {
   asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
                : "+r"(r0), "+r"(r3)
                :
-               : "memory", "cr0", "ctr", "xer", "r4", "r5", "r6", "r7", "r8", "r9", "r10", "r11", "r12");
+               : "memory", "cr0", "ctr", "xer", "r4", "r5", "r6", "r7", "r8",
+                 "r9", "r10", "r11", "r12");
   return r3;
 }
 
@@ -44,7 +45,8 @@ long Syscall3(long a, long b, long c) {
   asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
                : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5)
                :
-               : "memory", "cr0", "ctr", "xer", "r6", "r7", "r8", "r9", "r10", "r11", "r12");
+               : "memory", "cr0", "ctr", "xer", "r6", "r7", "r8", "r9", "r10",
+                 "r11", "r12");
   return r3;
 }
 
@@ -58,7 +60,8 @@ long Syscall4(long a, long b, long c, long d) {
   asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
                : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
                :
-               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11", "r12");
+               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11",
+                 "r12");
   return r3;
 }
 
@@ -75,10 +78,11 @@ using Relocation = RelocationWithAddend;
 // derived from the entry's own address: `bcl 20,31` sets the link register
 // to the next instruction without disturbing the return predictor. The
 // kernel enters with r1 at argc, 16-byte aligned, as the ABI wants it
-// (Linux aligns the initial stack so on every architecture); the first frame is a minimal 32 bytes with a zero
-// back chain, which marks the outermost frame for debuggers. `bl` reaches
-// RuntimeStart's local entry, which takes r2 as set here; the `nop` is the
-// slot where the linker would restore r2 after a call through a stub.
+// (Linux aligns the initial stack so on every architecture); the first frame is
+// a minimal 32 bytes with a zero back chain, which marks the outermost frame
+// for debuggers. `bl` reaches RuntimeStart's local entry, which takes r2 as set
+// here; the `nop` is the slot where the linker would restore r2 after a call
+// through a stub.
 #define RT_ARCH_START_ASM        \
   "  .text\n"                    \
   "  .globl _start\n"            \

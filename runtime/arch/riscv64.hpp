@@ -37,7 +37,10 @@ long Syscall4(long a, long b, long c, long d) {
   register long a1 asm("a1") = b;
   register long a2 asm("a2") = c;
   register long a3 asm("a3") = d;
-  asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2), "r"(a3) : "memory");
+  asm volatile("ecall"
+               : "+r"(a0)
+               : "r"(a7), "r"(a1), "r"(a2), "r"(a3)
+               : "memory");
   return a0;
 }
 
@@ -58,8 +61,9 @@ using Relocation = RelocationWithAddend;
 // gp comes first: the linker relaxes accesses near __global_pointer$ into
 // gp-relative ones, so nothing may run before it is set, and setting it
 // must not itself be relaxed. The kernel enters with sp at argc,
-// 16-byte aligned, as the calling convention wants it. A zero frame pointer (s0) marks the outermost frame
-// for debuggers; the return address needs no such care, as `call` sets it.
+// 16-byte aligned, as the calling convention wants it. A zero frame pointer
+// (s0) marks the outermost frame for debuggers; the return address needs no
+// such care, as `call` sets it.
 #define RT_ARCH_START_ASM         \
   "  .text\n"                     \
   "  .globl _start\n"             \

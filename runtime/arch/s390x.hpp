@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// s390x, big-endian. `svc 0` takes the number in r1 and the arguments in r2
-// to r7, and answers in r2: a result, or -errno. The numbers are those of
-// the s390x table.
+// s390x, big-endian. `svc N` carries a number below 256 itself (`svc 0`
+// would take a larger one in r1: none that the run time makes is), takes
+// the arguments in r2 to r7, and answers in r2: a result, or -errno. The
+// numbers are those of the s390x table.
 #ifndef RUNTIME_ARCH_S390X_HPP_
 #define RUNTIME_ARCH_S390X_HPP_
 
@@ -36,7 +37,10 @@ long Syscall3(long a, long b, long c) {
   register long r2 asm("r2") = a;
   register long r3 asm("r3") = b;
   register long r4 asm("r4") = c;
-  asm volatile("svc %[number]" : "+r"(r2) : [number] "i"(kNumber), "r"(r3), "r"(r4) : "memory");
+  asm volatile("svc %[number]"
+               : "+r"(r2)
+               : [number] "i"(kNumber), "r"(r3), "r"(r4)
+               : "memory");
   return r2;
 }
 
@@ -47,7 +51,10 @@ long Syscall4(long a, long b, long c, long d) {
   register long r3 asm("r3") = b;
   register long r4 asm("r4") = c;
   register long r5 asm("r5") = d;
-  asm volatile("svc %[number]" : "+r"(r2) : [number] "i"(kNumber), "r"(r3), "r"(r4), "r"(r5) : "memory");
+  asm volatile("svc %[number]"
+               : "+r"(r2)
+               : [number] "i"(kNumber), "r"(r3), "r"(r4), "r"(r5)
+               : "memory");
   return r2;
 }
 
@@ -65,8 +72,8 @@ using Relocation = RelocationWithAddend;
 // the callee may write: without it, RuntimeStart's prologue would write
 // over argc, argv and the environment (which nothing reads, so no test
 // would see it). The kernel aligns it to 16 bytes, as it does on every
-// architecture, and a zero back chain at the bottom of the area marks the outermost frame for
-// debuggers; `brasl` sets the return address in r14.
+// architecture, and a zero back chain at the bottom of the area marks the
+// outermost frame for debuggers; `brasl` sets the return address in r14.
 #define RT_ARCH_START_ASM        \
   "  .text\n"                    \
   "  .globl _start\n"            \
