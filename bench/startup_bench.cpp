@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Start-up benchmark: each program against the floor that the kernel sets
-// and against what a user could run instead. It reports figures and never
+// Start-up benchmark: each program against its hand-written floor (the
+// least that makes the same system calls: bench/hand_floor.cpp) and
+// against what a user could run instead. It reports figures and never
 // fails on them.
 //
 //   startup_bench [--runs N] [--report FILE]
@@ -254,7 +255,7 @@ T Median(std::vector<T> values) {
 std::vector<Command> Commands() {
   std::vector<Command> commands;
   for (const Subject& s : kSubjects) {
-    commands.push_back({s.name, "floor: write and exit only", {s.floor}, true});
+    commands.push_back({s.name, "floor: by hand", {s.floor}, true});
     commands.push_back({s.name, s.name, {s.program}, false, true});
     commands.push_back({s.name, "static C, stdio", {s.libc}});
     commands.push_back({s.name,
@@ -310,18 +311,26 @@ std::string Table(const std::vector<Command>& commands,
 }
 
 // The targets that each program is held to, met or not: within 5% of the
-// floor's time, a start-up of a hundred-odd instructions, no more page
-// faults than the floor takes, and a binary of at most one page.
+// floor's time, at most the architecture's factor times the floor's
+// instructions (as the instructions target holds them under qemu), no
+// more page faults than the floor takes, and a binary of at most one page.
 constexpr double kMaxTimeRatio = 1.05;
-constexpr long kMaxInstructions = MAX_INSTRUCTIONS;
+constexpr double kInstructionFactor = INSTRUCTION_FACTOR;
+
+// The most instructions that a program may run, given its floor's: the
+// product, rounded down (the epsilon keeps 2.5 * 16 at 40).
+long InstructionLimit(long floor_instructions) {
+  return static_cast<long>(kInstructionFactor * floor_instructions + 1e-9);
+}
 constexpr long kMaxSizeBytes = 4096;
 
 std::string Targets(const std::vector<Command>& commands,
                     const std::vector<Figures>& figures) {
   std::ostringstream out;
-  out << "\nTargets: time ≤ " << Fixed(kMaxTimeRatio, 2) << " × floor, ≤ "
-      << kMaxInstructions << " instructions, minor faults ≤ floor's, size ≤ "
-      << kMaxSizeBytes << " bytes.\n\n";
+  out << "\nTargets: time ≤ " << Fixed(kMaxTimeRatio, 2)
+      << " × floor, instructions ≤ " << kInstructionFactor
+      << " × floor's, minor faults ≤ floor's, size ≤ " << kMaxSizeBytes
+      << " bytes.\n\n";
   const Figures* floor = nullptr;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     if (commands[i].is_floor) floor = &figures[i];
@@ -330,7 +339,8 @@ std::string Targets(const std::vector<Command>& commands,
     auto mark = [](bool met) { return met ? "met" : "MISSED"; };
     out << "- " << commands[i].subject << ": time "
         << mark(f.ratio_to_floor <= kMaxTimeRatio) << ", instructions "
-        << mark(f.instructions && *f.instructions <= kMaxInstructions)
+        << mark(f.instructions && floor->instructions &&
+                *f.instructions <= InstructionLimit(*floor->instructions))
         << ", faults " << mark(f.minor_faults <= floor->minor_faults)
         << ", size " << mark(f.size_bytes <= kMaxSizeBytes) << "\n";
   }
