@@ -55,7 +55,8 @@ using Relocation = RelocationWithAddend;
 }  // namespace rt::internal::arch
 
 // The kernel enters with sp at argc, 16-byte aligned, as the procedure
-// call standard wants it at all times. A zero frame pointer (x29) marks
+// call standard wants it at all times (the stack-alignment test holds it
+// at main). A zero frame pointer (x29) marks
 // the outermost frame for debuggers; the link register needs no such
 // care, as `bl` sets it.
 #define RT_ARCH_START_ASM       \

@@ -78,11 +78,10 @@ using Relocation = RelocationInPlace;
 #define RT_ARM_FRAME_POINTER "r11"
 #endif
 
-// The kernel enters with sp at argc, 16-byte aligned (Linux aligns the
-// initial stack so on every architecture), where the procedure call
-// standard wants 8. A zero frame pointer marks the outermost frame for
-// debuggers; the link register needs no such care, as
-// `bl` sets it.
+// The kernel enters with sp at argc, aligned as the procedure call
+// standard wants it (the stack-alignment test holds it at main). A zero frame
+// pointer marks the outermost frame for debuggers; the link register needs no
+// such care, as `bl` sets it.
 //
 // After it come the EABI's handlers of a division by zero, which libgcc's
 // 64-bit division (that of an unoptimised build) names: libgcc's own call

@@ -59,9 +59,9 @@ using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with esp at argc, 16-byte aligned, as the call needs
-// it: Linux aligns the initial stack so on every architecture. A zero ebp
-// marks the outermost frame for debuggers.
+// The kernel enters with esp at argc, aligned as the call needs it (the
+// stack-alignment test holds it at main). A zero ebp marks the outermost
+// frame for debuggers.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \

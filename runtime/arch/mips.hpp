@@ -108,8 +108,8 @@ using Relocation = RelocationInPlace;
 // the link address that ra stands for) and RuntimeStart, which derives
 // its own gp from t9, each in one addition. The link fails where one of
 // them does not fit the 16 bits that %lo takes. The kernel enters with sp
-// at argc, 16-byte aligned (Linux aligns the initial stack so on every
-// architecture), as n64 wants it and more than o32's 8. A zero frame
+// at argc, aligned as each ABI wants it (the stack-alignment test holds it
+// at main). A zero frame
 // pointer marks the outermost frame for debuggers. Written under
 // noreorder, each branch's delay slot does the next useful step.
 // clang-format off

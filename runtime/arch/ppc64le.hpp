@@ -77,8 +77,8 @@ using Relocation = RelocationWithAddend;
 // Nothing guarantees r12 at process entry, so the TOC pointer (r2) is
 // derived from the entry's own address: `bcl 20,31` sets the link register
 // to the next instruction without disturbing the return predictor. The
-// kernel enters with r1 at argc, 16-byte aligned, as the ABI wants it
-// (Linux aligns the initial stack so on every architecture); the first frame is
+// kernel enters with r1 at argc, aligned as the ABI wants it (the
+// stack-alignment test holds it at main); the first frame is
 // a minimal 32 bytes with a zero back chain, which marks the outermost frame
 // for debuggers. `bl` reaches RuntimeStart's local entry, which takes r2 as set
 // here; the `nop` is the slot where the linker would restore r2 after a call

@@ -61,7 +61,8 @@ using Relocation = RelocationWithAddend;
 // gp comes first: the linker relaxes accesses near __global_pointer$ into
 // gp-relative ones, so nothing may run before it is set, and setting it
 // must not itself be relaxed. The kernel enters with sp at argc,
-// 16-byte aligned, as the calling convention wants it. A zero frame pointer
+// aligned as the calling convention wants it (the stack-alignment test
+// holds it at main). A zero frame pointer
 // (s0) marks the outermost frame for debuggers; the return address needs no
 // such care, as `call` sets it.
 #define RT_ARCH_START_ASM         \

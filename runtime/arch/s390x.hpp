@@ -71,8 +71,8 @@ using Relocation = RelocationWithAddend;
 // every caller to leave 160 bytes below it, the register save area that
 // the callee may write: without it, RuntimeStart's prologue would write
 // over argc, argv and the environment (which nothing reads, so no test
-// would see it). The kernel aligns it to 16 bytes, as it does on every
-// architecture, and a zero back chain at the bottom of the area marks the
+// would see it). The kernel aligns it so (the stack-alignment test
+// holds it at main), and a zero back chain at the bottom of the area marks the
 // outermost frame for debuggers; `brasl` sets the return address in r14.
 #define RT_ARCH_START_ASM        \
   "  .text\n"                    \

@@ -61,9 +61,9 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with rsp at argc, 16-byte aligned, as the call needs
-// it (the psABI promises it at process entry). A zero rbp marks the
-// outermost frame for debuggers.
+// The kernel enters with rsp at argc, aligned as the call needs it (the
+// psABI promises 16 bytes at process entry; the stack-alignment test holds
+// it at main). A zero rbp marks the outermost frame for debuggers.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \
