@@ -320,7 +320,8 @@ constexpr double kInstructionFactor = INSTRUCTION_FACTOR;
 // The most instructions that a program may run, given its floor's: the
 // product, rounded down (the epsilon keeps 2.5 * 16 at 40).
 long InstructionLimit(long floor_instructions) {
-  return static_cast<long>(kInstructionFactor * floor_instructions + 1e-9);
+  return static_cast<long>(
+      kInstructionFactor * static_cast<double>(floor_instructions) + 1e-9);
 }
 constexpr long kMaxSizeBytes = 4096;
 
