@@ -42,8 +42,8 @@ inline constexpr arch::SigAction kIgnoreDisposition = [] {
 }();
 
 // Drops every later `signal`, without asking for its disposition before.
-// Always inlined into the start, which calls it once, as WriteAll is into
-// its caller and for the same reason.
+// Always inlined into the start, which calls it once, as WriteGathered is
+// into its caller and for the same reason.
 [[gnu::always_inline]] inline long IgnoreSignal(int signal) {
   return arch::Syscall4<arch::kSysRtSigaction>(
       signal, std::bit_cast<long>(&kIgnoreDisposition), 0,

@@ -150,6 +150,11 @@ template <Kernel K>
 
 // Writes the gathered pieces from `first` to `fd`: the usual path, one
 // call that writes everything, and FinishWrite for the rest.
+//
+// A program writes once, so what it runs should not turn on a compiler's
+// inlining heuristics: clang-19 is told to inline it, as left to itself
+// it called it, and IgnoreSignal too. g++ 12 inlines it unasked, and told
+// to it made longer code, so it is not told.
 template <Kernel K>
 #if __has_cpp_attribute(clang::always_inline)
 [[clang::always_inline]]
@@ -173,17 +178,8 @@ WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
 //
 //   std::array pieces{PieceOf("Hello "), PieceOf(name)};
 //   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
-//
-// A program writes once, so what it runs should not turn on a compiler's
-// inlining heuristics: clang-19 is told to inline it, as left to itself
-// it called it, and IgnoreSignal too. g++ 12 inlines it unasked, and told
-// to it made longer code, so it is not told.
 template <Kernel K>
-#if __has_cpp_attribute(clang::always_inline)
-[[clang::always_inline]]
-#endif
-inline WriteResult
-WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
+WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
   return WriteGathered(kernel, fd, pieces.data(),
                        GatherPieces(pieces, pieces.data()));
 }
