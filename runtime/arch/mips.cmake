@@ -12,10 +12,10 @@ set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 set(RUNTIME_ARCH_GOT_FIXUP ON)
 # More than elsewhere, for what no hand-written program needs: it reaches
 # its data from the program counter, where compiled code goes through the
-# GOT, which the entry moves in five instructions an entry. A program's
-# GOT has four local entries (its texts, the disposition and the rest of
-# the write each give the linker another range to reserve pages for), and
-# both compilers load each address in two instructions.
+# GOT, which the entry moves an entry at a time. Each section that the code
+# reaches through a GOT page (its texts, the disposition, the rest of the
+# write) makes the linker reserve the GOT more entries, and both compilers
+# load each address in two instructions.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
