@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The toolchain file for a cross build for mipsel Linux, the o32 ABI.
+# The toolchain file for a cross build for mipsel Linux, MIPS's little-endian
+# o32.
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(CROSS_TRIPLET mipsel-linux-gnu)
 set(CROSS_QEMU qemu-mipsel)

@@ -333,6 +333,26 @@ TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
 }
 
+// Debian's six MIPS ports differ in byte order and release as well as in
+// ABI, and the toolchain's name says both: "r6" for release 6, "el" at
+// its end for little-endian. The identification's data byte and the
+// header's architecture level say what the program was built for.
+TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
+  if (machine_ != EM_MIPS) GTEST_SKIP() << "not MIPS";
+  ASSERT_TRUE(kToolchain.starts_with("mips"))
+      << "a MIPS build from the toolchain \"" << kToolchain
+      << "\", which names no MIPS port";
+  // binutils' EF_MIPS_ARCH_32R6 and EF_MIPS_ARCH_64R6, which the C
+  // library's <elf.h> lacks.
+  constexpr Elf64_Word kRelease6Levels[] = {0x90000000, 0xa0000000};
+  const Elf64_Word level = flags_ & EF_MIPS_ARCH;
+  EXPECT_EQ(std::ranges::count(kRelease6Levels, level) == 1,
+            kToolchain.find("r6") != std::string_view::npos)
+      << "architecture level 0x" << std::hex << level;
+  EXPECT_EQ(image_[EI_DATA],
+            kToolchain.ends_with("el") ? ELFDATA2LSB : ELFDATA2MSB);
+}
+
 // The start runs no static constructor or destructor; a program that has
 // one would be wrong without a word.
 TEST_P(ElfTest, HasNoStaticConstructorOrDestructor) {

@@ -197,11 +197,13 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
 
 // Overridden tags ("O:") are shown, with the comments ("N:") that lintian
 // takes for theirs: nothing else may be reported (no error, warning, info
-// or pedantic tag), and no comment may carry the licence line.
+// or pedantic tag), and no comment may carry the licence line. lintian's
+// data gains the ports that its own tables leave out (tests/lintian).
 TEST(Deb, PassesLintian) {
   const Outcome report =
-      RunTool(LINTIAN_PATH, {"--allow-root", "--pedantic", "--display-info",
-                             "--show-overrides", Packages::deb().string()});
+      RunTool(LINTIAN_PATH,
+              {"--allow-root", "--pedantic", "--display-info", "--include-dir",
+               LINTIAN_DATA_DIR, "--show-overrides", Packages::deb().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
   std::istringstream lines(report.output);
   for (std::string line; std::getline(lines, line);) {

@@ -10,15 +10,15 @@
 # and RUNTIME_ARCH_GOT_FIXUP, on where the
 # entry moves the GOT by the load bias. The target is the processor that
 # the build targets; a toolchain file sets it for a cross build. A 32-bit
-# x86 or ARM processor goes by many names (i686, i586; armv7l, armv5tel,
-# ...), and each family has one file. mips.cmake holds what two families share, and
-# is no target.
+# x86, ARM or MIPS processor goes by many names (i686, i586; armv7l,
+# armv5tel; mips64, mipsisa32r6el, ...), and each family has one file.
 file(GLOB supported RELATIVE ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
 list(TRANSFORM supported REPLACE "\\.cmake$" "")
-list(REMOVE_ITEM supported arch mips)
+list(REMOVE_ITEM supported arch)
 string(REGEX REPLACE "^i[3-6]86$" "i386" family ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^arm.*" "arm" family ${family})
+string(REGEX REPLACE "^mips.*" "mips" family ${family})
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
   string(JOIN ", " supported ${supported})
   message(FATAL_ERROR

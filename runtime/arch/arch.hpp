@@ -46,14 +46,14 @@
 #include "runtime/arch/ppc64le.hpp"
 #elif defined(__s390x__)
 #include "runtime/arch/s390x.hpp"
-#elif defined(__mips__) && _MIPS_SIM == _ABI64 && defined(__MIPSEL__)
-#include "runtime/arch/mips64el.hpp"
+#elif defined(__mips__) && _MIPS_SIM == _ABI64
+#include "runtime/arch/mips_n64.hpp"
 #elif defined(__i386__)
 #include "runtime/arch/i386.hpp"
 #elif defined(__arm__) && defined(__ARM_EABI__) && defined(__ARMEL__)
 #include "runtime/arch/arm.hpp"
-#elif defined(__mips__) && _MIPS_SIM == _ABIO32 && defined(__MIPSEL__)
-#include "runtime/arch/mipsel.hpp"
+#elif defined(__mips__) && _MIPS_SIM == _ABIO32
+#include "runtime/arch/mips_o32.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

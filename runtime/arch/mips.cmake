@@ -1,11 +1,35 @@
 # SPDX-License-Identifier: MIT
-# What the build knows of both MIPS ABIs here, n64 (mips64el) and o32
-# (mipsel), for the facts file of each, which includes it (as mips.hpp is
-# for their headers). It is not a target of its own.
+# MIPS: what the build, its tests and its packages know of the target, in
+# the ABI, byte order and release that the compiler builds for. The kernel
+# names the processor mips or mips64 in either byte order, so the compiler
+# tells the port: Debian's name is mips, then 64 for n64 (o32 otherwise),
+# r6 for release 6 and el for little-endian (mipsel, mips64r6el, ...).
 set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles([[
+  #if __mips_isa_rev < 6
+  #error "an earlier release"
+  #endif
+  int main() {}]] RUNTIME_ARCH_MIPS_RELEASE_6)
+set(RUNTIME_ARCH_DEBIAN mips)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  string(APPEND RUNTIME_ARCH_DEBIAN 64)
+endif()
+if(RUNTIME_ARCH_MIPS_RELEASE_6)
+  string(APPEND RUNTIME_ARCH_DEBIAN r6)
+endif()
+if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
+  string(APPEND RUNTIME_ARCH_DEBIAN el)
+endif()
 # ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
 # interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
+# Every o32 function finds its GOT through _gp_disp, which lld defines only
+# where an input refers to it before link-time optimisation compiles the
+# code that does: so clang's link asks for it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND RUNTIME_ARCH_LINK_OPTIONS LINKER:-u,_gp_disp)
+endif()
 # The distances that the entry's fix-up takes from the link.
 set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 # The entry moves the GOT's local entries by the load bias.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What MIPS's two ABIs here, n64 (mips64el) and o32 (mipsel), share: the
-// system call convention, SIGXFSZ, the struct sigaction, and the entry
-// with its GOT fix-up. The including header gives its table's numbers and
-// the ABI's word-size facts as RT_MIPS_* strings:
+// What MIPS's two ABIs here, n64 and o32, share in either byte order and
+// every release: the system call convention, SIGXFSZ, the struct
+// sigaction, and the entry with its GOT fix-up. The including header gives its
+// table's numbers and the ABI's word-size facts as RT_MIPS_* strings:
 //
 //   RT_MIPS_LOAD, RT_MIPS_STORE   a word's load and store
 //   RT_MIPS_ADDU, RT_MIPS_ADDIU   word-sized additions
@@ -17,12 +17,22 @@
 // to $7), and answers in v0; it reports a failure by setting a3 to
 // non-zero, with a positive errno in v0, which the calls turn into -errno
 // as every other architecture answers. It clobbers $1, $3, $8 to $15,
-// $24, $25, hi and lo.
+// $24, $25, and hi and lo before release 6, which has neither.
 #ifndef RUNTIME_ARCH_MIPS_HPP_
 #define RUNTIME_ARCH_MIPS_HPP_
 
 #include "runtime/arch/relocation.hpp"
 #include "runtime/arch/signal_set.hpp"
+
+// Release 6 has no hi and lo.
+#if __mips_isa_rev >= 6
+#define RT_MIPS_HI_LO
+#else
+#define RT_MIPS_HI_LO , "hi", "lo"
+#endif
+#define RT_MIPS_SYSCALL_CLOBBERS                                              \
+  "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13", "$14", "$15", \
+      "$24", "$25" RT_MIPS_HI_LO
 
 namespace rt::internal::arch {
 
@@ -41,8 +51,7 @@ long Syscall1(long a) {
   asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
                : "=&r"(v0), "=r"(a3)
                : "i"(kNumber), "r"(a0)
-               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
-                 "$14", "$15", "$24", "$25", "hi", "lo");
+               : RT_MIPS_SYSCALL_CLOBBERS);
   return a3 != 0 ? -v0 : v0;
 }
 
@@ -56,8 +65,7 @@ long Syscall3(long a, long b, long c) {
   asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
                : "=&r"(v0), "=r"(a3)
                : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
-               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
-                 "$14", "$15", "$24", "$25", "hi", "lo");
+               : RT_MIPS_SYSCALL_CLOBBERS);
   return a3 != 0 ? -v0 : v0;
 }
 
@@ -71,8 +79,7 @@ long Syscall4(long a, long b, long c, long d) {
   asm volatile(RT_MIPS_ADDU " $2, $0, %2\n\tsyscall"
                : "=&r"(v0), "+r"(a3)
                : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
-               : "memory", "$1", "$3", "$8", "$9", "$10", "$11", "$12", "$13",
-                 "$14", "$15", "$24", "$25", "hi", "lo");
+               : RT_MIPS_SYSCALL_CLOBBERS);
   return a3 != 0 ? -v0 : v0;
 }
 

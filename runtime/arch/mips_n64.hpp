@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// mips64el, the n64 ABI, on what both MIPS ABIs share (mips.hpp): 8-byte
-// words, and the numbers of the n64 table, which starts at 5000.
-#ifndef RUNTIME_ARCH_MIPS64EL_HPP_
-#define RUNTIME_ARCH_MIPS64EL_HPP_
+// MIPS's n64 ABI (mips64el, mips64, mips64r6el), on what both MIPS ABIs
+// share (mips.hpp): 8-byte words, and the numbers of the n64 table, which
+// starts at 5000.
+#ifndef RUNTIME_ARCH_MIPS_N64_HPP_
+#define RUNTIME_ARCH_MIPS_N64_HPP_
 
 namespace rt::internal::arch {
 
@@ -28,4 +29,4 @@ inline constexpr unsigned long kStackAlignment = 16;
 
 #include "runtime/arch/mips.hpp"
 
-#endif  // RUNTIME_ARCH_MIPS64EL_HPP_
+#endif  // RUNTIME_ARCH_MIPS_N64_HPP_

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// mipsel, the o32 ABI, on what both MIPS ABIs share (mips.hpp): 4-byte
-// words, and the numbers of the o32 table, which starts at 4000.
-#ifndef RUNTIME_ARCH_MIPSEL_HPP_
-#define RUNTIME_ARCH_MIPSEL_HPP_
+// MIPS's o32 ABI (mipsel, mips, mipsr6el), on what both MIPS ABIs share
+// (mips.hpp): 4-byte words, and the numbers of the o32 table, which starts
+// at 4000.
+#ifndef RUNTIME_ARCH_MIPS_O32_HPP_
+#define RUNTIME_ARCH_MIPS_O32_HPP_
 
 namespace rt::internal::arch {
 
@@ -30,4 +31,4 @@ inline constexpr unsigned long kStackAlignment = 8;
 
 #include "runtime/arch/mips.hpp"
 
-#endif  // RUNTIME_ARCH_MIPSEL_HPP_
+#endif  // RUNTIME_ARCH_MIPS_O32_HPP_
