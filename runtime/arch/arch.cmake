@@ -2,7 +2,8 @@
 # The build's half of the architecture layer: the facts of the target's
 # architecture, from the file of its name beside this one, for the build,
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
-# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_LINKER_SCRIPT (an input file
+# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_STATIC_PIE_OPTIONS (what asks
+# for a static-pie), RUNTIME_ARCH_LINKER_SCRIPT (an input file
 # that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
 # RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
@@ -26,6 +27,8 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+# How the linker is asked for a static-pie, where g++ cannot be.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
 # How many times its hand-written floor's instructions a program may run.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)

@@ -54,6 +54,8 @@
 #include "runtime/arch/arm.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABIO32
 #include "runtime/arch/mips_o32.hpp"
+#elif defined(__m68k__)
+#include "runtime/arch/m68k.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

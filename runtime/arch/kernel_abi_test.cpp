@@ -76,13 +76,13 @@ constexpr bool SigActionsAgree() {
          RestorersAgree<Ours, Kernels>();
 }
 
-#if defined(__i386__) || defined(__arm__)
+#if defined(__i386__) || defined(__arm__) || defined(__m68k__)
 // Here <asm/signal.h> declares only the older struct, of the sigaction
 // call: the handler, a mask of 32 signals, the flags and the restorer. It
 // is checked to be that one, so that a header that changes is seen. The
 // one that rt_sigaction reads is the kernel's own, which its headers for
-// user space do not declare: the handler, the flags and the restorer, a
-// word each, then the mask of 64 signals.
+// user space do not declare: the handler and the flags, a word each, then
+// on i386 and arm the restorer, and the mask of 64 signals.
 struct OldSigAction {
   unsigned long handler;
   unsigned long mask;
@@ -92,10 +92,16 @@ struct OldSigAction {
 static_assert(SigActionsAgree<OldSigAction, struct sigaction>());
 static_assert(offsetof(arch::SigAction, handler) == 0);
 static_assert(offsetof(arch::SigAction, flags) == 4);
+static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
+#if defined(__m68k__)
+static_assert(!HasRestorer<arch::SigAction>);
+static_assert(offsetof(arch::SigAction, mask) == 8);
+static_assert(sizeof(arch::SigAction) == 16);
+#else
 static_assert(offsetof(arch::SigAction, restorer) == 8);
 static_assert(offsetof(arch::SigAction, mask) == 12);
-static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 static_assert(sizeof(arch::SigAction) == 20);
+#endif
 #else
 // Elsewhere the header's struct sigaction is the one that rt_sigaction
 // reads (x86-64 and s390x declare it beside an older one for 32-bit code).

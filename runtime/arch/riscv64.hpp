@@ -4,9 +4,9 @@
 #ifndef RUNTIME_ARCH_RISCV64_HPP_
 #define RUNTIME_ARCH_RISCV64_HPP_
 
+#include "runtime/arch/bare_sigaction.hpp"
 #include "runtime/arch/generic_table.hpp"
 #include "runtime/arch/relocation.hpp"
-#include "runtime/arch/signal_set.hpp"
 
 namespace rt::internal::arch {
 
@@ -44,13 +44,8 @@ long Syscall4(long a, long b, long c, long d) {
   return a0;
 }
 
-// The kernel's struct sigaction on riscv64 has no restorer: the handler,
-// the flags, a mask of 64 signals.
-struct SigAction {
-  unsigned long handler;
-  unsigned long flags;
-  SignalSet<64> mask;
-};
+// The kernel's struct sigaction on riscv64 has no restorer.
+using SigAction = BareSigAction;
 
 // The relocation of an unoptimised build's data, which the start applies.
 inline constexpr unsigned long kRelativeRelocation = 3;  // R_RISCV_RELATIVE

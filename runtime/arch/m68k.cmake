@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: MIT
+# m68k: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 4)  # EM_68K
+set(RUNTIME_ARCH_DEBIAN m68k)
+# Position-independent code reaches its data through the GOT, whose words
+# a static-pie must relocate before the start's C++ can read anything;
+# relative to the program counter, it reaches everything with no record.
+set(RUNTIME_ARCH_COMPILE_OPTIONS -mpcrel)
+# g++ 12 has no -static-pie link for m68k: it makes a fixed-address
+# executable instead. These make the static-pie.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
+  LINKER:-z,text)
+set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

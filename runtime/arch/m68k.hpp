@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// m68k. `trap #0` takes the number in d0 and the arguments in d1 to d5 and
+// a0, answers in d0, and clobbers nothing else. The numbers are those of
+// the m68k table.
+#ifndef RUNTIME_ARCH_M68K_HPP_
+#define RUNTIME_ARCH_M68K_HPP_
+
+#include "runtime/arch/bare_sigaction.hpp"
+#include "runtime/arch/relocation.hpp"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWrite = 4;
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 168;
+inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysExitGroup = 247;
+inline constexpr long kSysPpoll = 302;
+
+inline constexpr int kSigxfsz = 25;
+
+// GCC and clang align nothing on m68k to more than 2 bytes.
+inline constexpr unsigned long kStackAlignment = 2;
+
+template <long kNumber>
+long Syscall1(long a) {
+  register long d0 asm("d0") = kNumber;
+  register long d1 asm("d1") = a;
+  asm volatile("trap #0" : "+r"(d0) : "r"(d1) : "memory");
+  return d0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long d0 asm("d0") = kNumber;
+  register long d1 asm("d1") = a;
+  register long d2 asm("d2") = b;
+  register long d3 asm("d3") = c;
+  asm volatile("trap #0" : "+r"(d0) : "r"(d1), "r"(d2), "r"(d3) : "memory");
+  return d0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long d0 asm("d0") = kNumber;
+  register long d1 asm("d1") = a;
+  register long d2 asm("d2") = b;
+  register long d3 asm("d3") = c;
+  register long d4 asm("d4") = d;
+  asm volatile("trap #0"
+               : "+r"(d0)
+               : "r"(d1), "r"(d2), "r"(d3), "r"(d4)
+               : "memory");
+  return d0;
+}
+
+// The kernel's struct sigaction on m68k has no restorer.
+using SigAction = BareSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 22;  // R_68K_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with sp at argc, aligned as the call needs it (the
+// stack-alignment test holds it at main). A zero frame pointer (a6)
+// marks the outermost frame for debuggers. The call is relative to the
+// program counter, as all code here is built (-mpcrel).
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, @function\n" \
+  "_start:\n"                   \
+  "  suba.l %fp, %fp\n"         \
+  "  bsr.l RuntimeStart\n"      \
+  "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  moveq #%c[signal], %%d1\n"             \
+  "  lea .Lfloor_ignore(%%pc), %%a0\n"      \
+  "  move.l %%a0, %%d2\n"                   \
+  "  moveq #0, %%d3\n"                      \
+  "  moveq #%c[mask], %%d4\n"               \
+  "  move.l #%c[sigaction], %%d0\n"         \
+  "  trap #0\n"                             \
+  "  moveq #1, %%d1\n"                      \
+  "  add.l #%c[size], %%d2\n"               \
+  "  moveq #%c[length], %%d3\n"             \
+  "  moveq #%c[write], %%d0\n"              \
+  "  trap #0\n"                             \
+  "  cmp.l %%d3, %%d0\n"                    \
+  "  bne.w 1f\n"                            \
+  "1:\n"                                    \
+  "  moveq #0, %%d1\n"                      \
+  "  move.l #%c[exit], %%d0\n"              \
+  "  trap #0\n"                             \
+  "  .balign 4\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  .long 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 4\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_M68K_HPP_
