@@ -18,6 +18,8 @@
 //                                   newer architectures share)
 //   kSigxfsz                        the signal that a write past the
 //                                   file-size limit raises
+//   kEagain                         EAGAIN, which a full non-blocking
+//                                   descriptor answers
 //   kStackAlignment                 the stack's alignment at a call, as
 //                                   the compiler takes it to be
 //   SigAction                       the struct sigaction that rt_sigaction
@@ -56,6 +58,8 @@
 #include "runtime/arch/mips_o32.hpp"
 #elif defined(__m68k__)
 #include "runtime/arch/m68k.hpp"
+#elif defined(__alpha__)
+#include "runtime/arch/alpha.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

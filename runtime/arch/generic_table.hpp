@@ -15,6 +15,7 @@ inline constexpr long kSysExitGroup = 94;
 inline constexpr long kSysRtSigaction = 134;
 
 inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
 
 }  // namespace rt::internal::arch
 

@@ -40,7 +40,7 @@ static_assert(arch::kSigxfsz == SIGXFSZ);
 // the test would hold less than the compiler relies on.
 static_assert(arch::kStackAlignment == __BIGGEST_ALIGNMENT__);
 static_assert(abi::kEintr == EINTR);
-static_assert(abi::kEagain == EAGAIN);
+static_assert(arch::kEagain == EAGAIN);
 static_assert(abi::kPollOut == POLLOUT);
 static_assert(abi::kIovMax == UIO_MAXIOV);
 
@@ -76,32 +76,45 @@ constexpr bool SigActionsAgree() {
          RestorersAgree<Ours, Kernels>();
 }
 
-#if defined(__i386__) || defined(__arm__) || defined(__m68k__)
-// Here <asm/signal.h> declares only the older struct, of the sigaction
-// call: the handler, a mask of 32 signals, the flags and the restorer. It
-// is checked to be that one, so that a header that changes is seen. The
-// one that rt_sigaction reads is the kernel's own, which its headers for
-// user space do not declare: the handler and the flags, a word each, then
-// on i386 and arm the restorer, and the mask of 64 signals.
-struct OldSigAction {
+#if defined(__i386__) || defined(__arm__) || defined(__m68k__) || \
+    defined(__alpha__)
+// Here <asm/signal.h> declares only an older struct, of the sigaction
+// call, which is checked to be that one, so that a header that changes is
+// seen: on alpha OSF/1's, the handler, a mask of 64 signals in one word
+// and the flags as an int; elsewhere the handler, a mask of 32 signals,
+// the flags and the restorer.
+#if defined(__alpha__)
+struct OlderSigAction {
+  unsigned long handler;
+  unsigned long mask;
+  int flags;
+};
+#else
+struct OlderSigAction {
   unsigned long handler;
   unsigned long mask;
   unsigned long flags;
   unsigned long restorer;
 };
-static_assert(SigActionsAgree<OldSigAction, struct sigaction>());
-static_assert(offsetof(arch::SigAction, handler) == 0);
-static_assert(offsetof(arch::SigAction, flags) == 4);
-static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
-#if defined(__m68k__)
-static_assert(!HasRestorer<arch::SigAction>);
-static_assert(offsetof(arch::SigAction, mask) == 8);
-static_assert(sizeof(arch::SigAction) == 16);
-#else
-static_assert(offsetof(arch::SigAction, restorer) == 8);
-static_assert(offsetof(arch::SigAction, mask) == 12);
-static_assert(sizeof(arch::SigAction) == 20);
 #endif
+static_assert(SigActionsAgree<OlderSigAction, struct sigaction>());
+// The one that rt_sigaction reads is the kernel's own, which its headers
+// for user space do not declare: the handler and the flags, a word each,
+// then the restorer where the kernel has one (i386 and arm), and the mask
+// of 64 signals.
+constexpr std::size_t kWord = sizeof(unsigned long);
+#if defined(__i386__) || defined(__arm__)
+static_assert(offsetof(arch::SigAction, restorer) == 2 * kWord);
+constexpr std::size_t kMaskAt = 3 * kWord;
+#else
+static_assert(!HasRestorer<arch::SigAction>);
+constexpr std::size_t kMaskAt = 2 * kWord;
+#endif
+static_assert(offsetof(arch::SigAction, handler) == 0);
+static_assert(offsetof(arch::SigAction, flags) == kWord);
+static_assert(offsetof(arch::SigAction, mask) == kMaskAt);
+static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
+static_assert(sizeof(arch::SigAction) == kMaskAt + 64 / 8);
 #else
 // Elsewhere the header's struct sigaction is the one that rt_sigaction
 // reads (x86-64 and s390x declare it beside an older one for 32-bit code).

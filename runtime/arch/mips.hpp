@@ -38,6 +38,7 @@ namespace rt::internal::arch {
 
 // 25 is SIGCONT here.
 inline constexpr int kSigxfsz = 31;
+inline constexpr int kEagain = 11;
 
 // The number is put in v0 right before `syscall`, where the kernel expects
 // to find it when it restarts an interrupted call. The word-sized addition

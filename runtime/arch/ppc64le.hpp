@@ -20,6 +20,7 @@ inline constexpr long kSysExitGroup = 234;
 inline constexpr long kSysPpoll = 281;
 
 inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
 
 inline constexpr unsigned long kStackAlignment = 16;
 

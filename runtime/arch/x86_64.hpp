@@ -18,6 +18,7 @@ inline constexpr long kSysExitGroup = 231;
 inline constexpr long kSysPpoll = 271;
 
 inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
 
 inline constexpr unsigned long kStackAlignment = 16;
 

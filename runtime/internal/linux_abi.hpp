@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The slice of the Linux kernel ABI that the run time speaks and that is
-// the same on every architecture it supports: error and signal numbers and
-// the structures that writev, poll and ppoll take. Declared here rather than
-// taken from the C library's headers, because the programs link against no
-// C library at all. What differs between architectures is in runtime/arch/.
+// the same on every architecture it supports: EINTR, standard output, the
+// ignoring disposition and the structures that writev, poll and ppoll
+// take. Declared here rather than taken from the C library's headers,
+// because the programs link against no C library at all. What differs
+// between architectures (EAGAIN among it) is in runtime/arch/.
 #ifndef RUNTIME_INTERNAL_LINUX_ABI_HPP_
 #define RUNTIME_INTERNAL_LINUX_ABI_HPP_
 
@@ -12,7 +13,6 @@
 namespace rt::internal::abi {
 
 inline constexpr int kEintr = 4;
-inline constexpr int kEagain = 11;
 
 inline constexpr int kStdout = 1;
 

@@ -27,6 +27,7 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/arch/arch.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/write_result.hpp"
@@ -128,7 +129,7 @@ template <Kernel K>
       next = skipped.next;
       if (next == end) break;
       if (unwritten != kUncounted) unwritten -= skipped.bytes;
-    } else if (answer == -abi::kEagain) {
+    } else if (answer == -arch::kEagain) {
       // Whatever the wait says of the descriptor (writable, POLLERR,
       // POLLHUP, POLLNVAL, or nothing), the next writev tells what became
       // of it: on Linux it fails on a broken or closed descriptor with

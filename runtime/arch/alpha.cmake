@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# alpha: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 36902)  # EM_ALPHA, unofficial as ever
+set(RUNTIME_ARCH_DEBIAN alpha)
+# g++ 12 has no -static-pie link for alpha: it makes a fixed-address
+# executable instead. These make the static-pie.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
+  LINKER:-z,text)
+# A call loads the callee's address from the GOT, for the callee to derive
+# its gp from, unless the code is known to lie within a branch's reach:
+# that word would be a relocation record. Small text calls every function
+# of the program with a branch, sharing the caller's gp.
+set(RUNTIME_ARCH_COMPILE_OPTIONS -msmall-text)
+# GNU ld 2.40 relaxes by default here: it turns a call through the GOT
+# into a branch, which an optimised program needs (a call of memcpy would
+# leave a GOT word to relocate), but then fails to link an unoptimised
+# program that calls the memory functions ("could not find output section
+# .rela.dyn for input section .rela.dyn"), which the start relocates.
+set(RUNTIME_ARCH_LINK_OPTIONS $<$<CONFIG:Debug>:-Wl,--no-relax>)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

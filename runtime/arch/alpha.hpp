@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+// alpha. `callsys` takes the number in v0 ($0) and the arguments in a0 to
+// a5 ($16 to $21), and answers in v0; it reports a failure by setting a3
+// ($19) to non-zero, with a positive errno in v0, which the calls turn
+// into -errno as every other architecture answers. It clobbers the
+// temporaries ($1 to $8, $22 to $25), pv ($27), at ($28) and the
+// argument registers. The numbers are those of the alpha table, and
+// EAGAIN is OSF/1's.
+#ifndef RUNTIME_ARCH_ALPHA_HPP_
+#define RUNTIME_ARCH_ALPHA_HPP_
+
+#include "runtime/arch/bare_sigaction.hpp"
+#include "runtime/arch/relocation.hpp"
+
+#define RT_ALPHA_CLOBBERS                                                 \
+  "memory", "$1", "$2", "$3", "$4", "$5", "$6", "$7", "$8", "$22", "$23", \
+      "$24", "$25", "$27", "$28"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWrite = 4;
+inline constexpr long kSysPoll = 94;
+inline constexpr long kSysWritev = 121;
+inline constexpr long kSysRtSigaction = 352;
+inline constexpr long kSysExitGroup = 405;
+inline constexpr long kSysPpoll = 464;
+
+inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 35;
+
+inline constexpr unsigned long kStackAlignment = 16;
+
+template <long kNumber>
+long Syscall1(long a) {
+  register long v0 asm("$0") = kNumber;
+  register long a0 asm("$16") = a;
+  register long a3 asm("$19");
+  asm volatile("callsys"
+               : "+r"(v0), "+r"(a0), "=r"(a3)
+               :
+               : RT_ALPHA_CLOBBERS, "$17", "$18", "$20", "$21");
+  return a3 != 0 ? -v0 : v0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long v0 asm("$0") = kNumber;
+  register long a0 asm("$16") = a;
+  register long a1 asm("$17") = b;
+  register long a2 asm("$18") = c;
+  register long a3 asm("$19");
+  asm volatile("callsys"
+               : "+r"(v0), "+r"(a0), "+r"(a1), "+r"(a2), "=r"(a3)
+               :
+               : RT_ALPHA_CLOBBERS, "$20", "$21");
+  return a3 != 0 ? -v0 : v0;
+}
+
+// rt_sigaction takes a fifth argument here, the restorer, which only a
+// handler needs: the run time's one call sets SIG_IGN.
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long v0 asm("$0") = kNumber;
+  register long a0 asm("$16") = a;
+  register long a1 asm("$17") = b;
+  register long a2 asm("$18") = c;
+  register long a3 asm("$19") = d;
+  asm volatile("callsys"
+               : "+r"(v0), "+r"(a0), "+r"(a1), "+r"(a2), "+r"(a3)
+               :
+               : RT_ALPHA_CLOBBERS, "$20", "$21");
+  return a3 != 0 ? -v0 : v0;
+}
+
+// The kernel's struct sigaction on alpha has no restorer (rt_sigaction
+// takes it as an argument).
+using SigAction = BareSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 27;  // R_ALPHA_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with sp at argc, aligned as the call needs it (the
+// stack-alignment test holds it at main). Code reaches its data through
+// gp ($29), which each function derives from its own address in pv
+// ($27): the entry derives it from its own, found by a branch, and calls
+// RuntimeStart past that step (!samegp), as both share the one GOT. A
+// zero frame pointer ($15) marks the outermost frame for debuggers.
+#define RT_ARCH_START_ASM             \
+  "  .text\n"                         \
+  "  .globl _start\n"                 \
+  "  .type _start, @function\n"       \
+  "  .ent _start\n"                   \
+  "_start:\n"                         \
+  "  .frame $30, 0, $26, 0\n"         \
+  "  br $27, 1f\n"                    \
+  "1:\n"                              \
+  "  ldgp $29, 0($27)\n"              \
+  "  .prologue 1\n"                   \
+  "  mov $31, $15\n"                  \
+  "  bsr $26, RuntimeStart !samegp\n" \
+  "  .end _start\n"                   \
+  "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data lies in the
+// shadow of a branch, whose link register (s0, which the kernel keeps)
+// gives its address. The operands are the numbers above, the
+// disposition's shape ([handler_at], [size]) and the text's [length];
+// `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 8\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  br $9, 1f\n"                           \
+  "  .zero %[handler_at]\n"                 \
+  "  .quad 1\n"                             \
+  "  .zero %[size] - %[handler_at] - 8\n"   \
+  "  .ascii " text "\n"                     \
+  "  .balign 4\n"                           \
+  "1:\n"                                    \
+  "  lda $16, %[signal]($31)\n"             \
+  "  mov $9, $17\n"                         \
+  "  mov $31, $18\n"                        \
+  "  lda $19, %[mask]($31)\n"               \
+  "  lda $0, %[sigaction]($31)\n"           \
+  "  callsys\n"                             \
+  "  lda $16, 1($31)\n"                     \
+  "  lda $17, %[size]($9)\n"                \
+  "  lda $18, %[length]($31)\n"             \
+  "  lda $0, %[write]($31)\n"               \
+  "  callsys\n"                             \
+  "  subq $0, %[length], $1\n"              \
+  "  bne $1, 2f\n"                          \
+  "2:\n"                                    \
+  "  mov $31, $16\n"                        \
+  "  lda $0, %[exit]($31)\n"                \
+  "  callsys\n"                             \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_ALPHA_HPP_
