@@ -14,8 +14,9 @@
 // where the programs run natively these tests are skipped.
 //
 // The biases: every power of two 2^k from 2^16 up to 2^30 on a 32-bit
-// target and 2^37 on a 64-bit one (below qemu's stack), and each less the
-// segments' alignment (4 KiB or 64 KiB) where that is 2^16 or more: so
+// target and 2^37 on a 64-bit one (below qemu's stack) that the segments'
+// alignment divides, and each less that alignment (4, 8 or 64 KiB) where
+// that is 2^16 or more: so
 // each bit of a bias from the alignment's up is set once alone and once
 // with every bit below it, and a fix-up that drops or garbles any bit, or
 // a carry, fails. 43 biases on a 64-bit target, 29 on a 32-bit one.
@@ -47,8 +48,9 @@ std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
   std::vector<std::uint64_t> biases;
   for (int bit = 16; bit <= kHighestBiasBit; ++bit) {
     const std::uint64_t power = std::uint64_t{1} << bit;
+    if (power < alignment) continue;
     biases.push_back(power);
-    if (power - alignment >= std::uint64_t{1} << 16) {
+    if (power > alignment && power - alignment >= std::uint64_t{1} << 16) {
       biases.push_back(power - alignment);
     }
   }

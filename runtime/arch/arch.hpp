@@ -28,6 +28,10 @@
 //   kRelativeRelocation, Relocation the type of a relative relocation and the
 //                                   form of its record (relocation.hpp);
 //                                   0 where none is applied at start
+//   RT_ARCH_SIGACTION_TAKES_RESTORER
+//                                   defined where rt_sigaction takes a
+//                                   restorer before the mask's size, with
+//                                   Syscall5 for it (sparc64)
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
 //                                   instruction count measures against
@@ -60,6 +64,8 @@
 #include "runtime/arch/m68k.hpp"
 #elif defined(__alpha__)
 #include "runtime/arch/alpha.hpp"
+#elif defined(__sparc__) && defined(__arch64__)
+#include "runtime/arch/sparc64.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

@@ -115,6 +115,11 @@ static_assert(offsetof(arch::SigAction, flags) == kWord);
 static_assert(offsetof(arch::SigAction, mask) == kMaskAt);
 static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 static_assert(sizeof(arch::SigAction) == kMaskAt + 64 / 8);
+#elif defined(__sparc__)
+// sparc's header names the struct that rt_sigaction reads
+// __new_sigaction, and its _NSIG is the older call's 32 signals.
+static_assert(SigActionsAgree<arch::SigAction, struct __new_sigaction>());
+static_assert(decltype(arch::SigAction::mask)::kSignals == __NEW_NSIG);
 #else
 // Elsewhere the header's struct sigaction is the one that rt_sigaction
 // reads (x86-64 and s390x declare it beside an older one for 32-bit code).
@@ -123,7 +128,7 @@ static_assert(SigActionsAgree<arch::SigAction, struct sigaction>());
 
 // Where the header states the kernel's count of signals, the mask holds
 // as many.
-#if defined(_NSIG)
+#if defined(_NSIG) && !defined(__sparc__)
 static_assert(decltype(arch::SigAction::mask)::kSignals == _NSIG);
 #endif
 

@@ -44,10 +44,17 @@ inline constexpr arch::SigAction kIgnoreDisposition = [] {
 // Drops every later `signal`, without asking for its disposition before.
 // Always inlined into the start, which calls it once, as WriteGathered is
 // into its caller and for the same reason.
+// SIG_IGN runs no handler, so where the call takes a restorer it is none.
 [[gnu::always_inline]] inline long IgnoreSignal(int signal) {
+#if defined(RT_ARCH_SIGACTION_TAKES_RESTORER)
+  return arch::Syscall5<arch::kSysRtSigaction>(
+      signal, std::bit_cast<long>(&kIgnoreDisposition), 0, 0,
+      sizeof kIgnoreDisposition.mask);
+#else
   return arch::Syscall4<arch::kSysRtSigaction>(
       signal, std::bit_cast<long>(&kIgnoreDisposition), 0,
       sizeof kIgnoreDisposition.mask);
+#endif
 }
 
 [[noreturn]] inline void ExitGroup(int status) {

@@ -1,0 +1,17 @@
+# SPDX-License-Identifier: MIT
+# sparc64: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 43)  # EM_SPARCV9
+set(RUNTIME_ARCH_DEBIAN sparc64)
+# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
+# ld aligns segments to 1 MiB here, which puts the data a page away from
+# the code; sparc64's pages are 8 KiB.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker
+  LINKER:-z,max-page-size=0x2000)
+# More than elsewhere, as sparc64 has no PC-relative data addressing: the
+# code finds the GOT through a call to a thunk, each address takes three
+# instructions from it, and RuntimeStart opens a register window; and the
+# branch that turns a failure into -errno follows every call,
+# rt_sigaction's and exit_group's too.
+set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.7)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+// sparc64. `ta 0x6d` takes the number in g1 and the arguments in o0 to o5,
+// and answers in o0; it reports a failure by setting the carry of xcc,
+// with a positive errno in o0, which the calls turn into -errno as every
+// other architecture answers. It clobbers g2 to g6, the floating-point
+// registers and the condition codes. The numbers are those of the sparc64
+// table.
+#ifndef RUNTIME_ARCH_SPARC64_HPP_
+#define RUNTIME_ARCH_SPARC64_HPP_
+
+#include "runtime/arch/relocation.hpp"
+#include "runtime/arch/restorer_sigaction.hpp"
+
+// The call, and the negation of a failure's errno in the annulled delay
+// slot of a branch taken on carry only.
+#define RT_SPARC_SYSCALL    \
+  "ta 0x6d\n\t"             \
+  "bcs,a,pn %%xcc, 1f\n\t"  \
+  " sub %%g0, %%o0, %%o0\n" \
+  "1:"
+#define RT_SPARC_CLOBBERS                                                     \
+  "memory", "cc", "g2", "g3", "g4", "g5", "g6", "f0", "f1", "f2", "f3", "f4", \
+      "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "f13", "f14", "f15", \
+      "f16", "f17", "f18", "f19", "f20", "f21", "f22", "f23", "f24", "f25",   \
+      "f26", "f27", "f28", "f29", "f30", "f31", "f32", "f34", "f36", "f38",   \
+      "f40", "f42", "f44", "f46", "f48", "f50", "f52", "f54", "f56", "f58",   \
+      "f60", "f62"
+
+// rt_sigaction takes a restorer before the mask's size here (Syscall5).
+#define RT_ARCH_SIGACTION_TAKES_RESTORER
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWrite = 4;
+inline constexpr long kSysRtSigaction = 102;
+inline constexpr long kSysWritev = 121;
+inline constexpr long kSysPoll = 153;
+inline constexpr long kSysExitGroup = 188;
+inline constexpr long kSysPpoll = 298;
+
+inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
+
+inline constexpr unsigned long kStackAlignment = 16;
+
+template <long kNumber>
+long Syscall1(long a) {
+  register long g1 asm("g1") = kNumber;
+  register long o0 asm("o0") = a;
+  asm volatile(RT_SPARC_SYSCALL : "+r"(o0) : "r"(g1) : RT_SPARC_CLOBBERS);
+  return o0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long g1 asm("g1") = kNumber;
+  register long o0 asm("o0") = a;
+  register long o1 asm("o1") = b;
+  register long o2 asm("o2") = c;
+  asm volatile(RT_SPARC_SYSCALL
+               : "+r"(o0)
+               : "r"(g1), "r"(o1), "r"(o2)
+               : RT_SPARC_CLOBBERS);
+  return o0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long g1 asm("g1") = kNumber;
+  register long o0 asm("o0") = a;
+  register long o1 asm("o1") = b;
+  register long o2 asm("o2") = c;
+  register long o3 asm("o3") = d;
+  asm volatile(RT_SPARC_SYSCALL
+               : "+r"(o0)
+               : "r"(g1), "r"(o1), "r"(o2), "r"(o3)
+               : RT_SPARC_CLOBBERS);
+  return o0;
+}
+
+template <long kNumber>
+long Syscall5(long a, long b, long c, long d, long e) {
+  register long g1 asm("g1") = kNumber;
+  register long o0 asm("o0") = a;
+  register long o1 asm("o1") = b;
+  register long o2 asm("o2") = c;
+  register long o3 asm("o3") = d;
+  register long o4 asm("o4") = e;
+  asm volatile(RT_SPARC_SYSCALL
+               : "+r"(o0)
+               : "r"(g1), "r"(o1), "r"(o2), "r"(o3), "r"(o4)
+               : RT_SPARC_CLOBBERS);
+  return o0;
+}
+
+// The kernel's struct sigaction on sparc64 has a restorer field, which
+// it does not read (rt_sigaction takes the restorer as an argument).
+using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 22;  // R_SPARC_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with sp at the 128-byte register save area that the
+// 64-bit ABI keeps 2047 bytes (the stack bias) above it, below argc, and
+// aligned as the call needs it (the stack-alignment test holds it at
+// main): the entry's frame is ready for a call. A zero frame pointer
+// marks the outermost frame for debuggers.
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, @function\n" \
+  "_start:\n"                   \
+  "  mov %g0, %fp\n"            \
+  "  call RuntimeStart\n"       \
+  "   nop\n"                    \
+  "  .size _start, . - _start\n"
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data lies in the
+// shadow of a call, whose link register (o7) gives its address, and the
+// kernel keeps o1. The operands are the numbers above, the disposition's
+// shape ([handler_at], [size]) and the text's [length]; `text` is the
+// text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 8\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  call 1f\n"                             \
+  "   mov %[signal], %%o0\n"                \
+  "  .zero %[handler_at]\n"                 \
+  "  .xword 1\n"                            \
+  "  .zero %[size] - %[handler_at] - 8\n"   \
+  "  .ascii " text "\n"                     \
+  "  .balign 4\n"                           \
+  "1:\n"                                    \
+  "  add %%o7, 8, %%o1\n"                   \
+  "  mov %%g0, %%o2\n"                      \
+  "  mov %%g0, %%o3\n"                      \
+  "  mov %[mask], %%o4\n"                   \
+  "  mov %[sigaction], %%g1\n"              \
+  "  ta 0x6d\n"                             \
+  "  mov 1, %%o0\n"                         \
+  "  add %%o1, %[size], %%o1\n"             \
+  "  mov %[length], %%o2\n"                 \
+  "  mov %[write], %%g1\n"                  \
+  "  ta 0x6d\n"                             \
+  "  cmp %%o0, %%o2\n"                      \
+  "  bne,pn %%xcc, 2f\n"                    \
+  "   mov %%g0, %%o0\n"                     \
+  "2:\n"                                    \
+  "  mov %[exit], %%g1\n"                   \
+  "  ta 0x6d\n"                             \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_SPARC64_HPP_
