@@ -23,6 +23,12 @@ option(SANITIZE
 
 # What every test target is compiled and linked with.
 add_library(test_options INTERFACE)
+# A cross build's tests only start and read the programs, which keep their
+# own options; compiled unoptimised, with GoogleTest, they build in half
+# the time, which was most of a cross tree's.
+if(CMAKE_CROSSCOMPILING)
+  target_compile_options(test_options INTERFACE -O0)
+endif()
 if(SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
