@@ -270,7 +270,7 @@ TEST_P(ElfTest, NeedsNoLibrary) {
 // other may have those that the start applies and those that do nothing
 // (R_*_NONE, an info word of 0, which mipsel's linker leaves behind).
 TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
-  if (kShippedBuild) {
+  if (kShippedBuild && !rt::internal::kEntryRelocates) {
     EXPECT_EQ(relocation_infos_.size(), 0U);
   }
   for (const Elf64_Xword info : relocation_infos_) {
@@ -278,8 +278,9 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
     const Elf64_Xword type = TARGET_ELF_CLASS == ELFCLASS64
                                  ? ELF64_R_TYPE(info)
                                  : ELF32_R_TYPE(info);
-    EXPECT_TRUE(rt::internal::kStartRelocates &&
-                type == rt::internal::arch::kRelativeRelocation)
+    EXPECT_TRUE(
+        (rt::internal::kStartRelocates || rt::internal::kEntryRelocates) &&
+        type == rt::internal::arch::kRelativeRelocation)
         << "a relocation of type " << type << " that the start does not apply";
   }
 }
@@ -290,6 +291,7 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
 // Read from the build tree's programs, which keep their symbols.
 TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
   if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
+  if (rt::internal::kEntryRelocates) GTEST_SKIP() << "the entry relocates";
   ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));

@@ -32,6 +32,9 @@
 //                                   defined where rt_sigaction takes a
 //                                   restorer before the mask's size, with
 //                                   Syscall5 for it (sparc64)
+//   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
+//                                   relative relocations, in every build
+//                                   (32-bit powerpc)
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
 //                                   instruction count measures against
@@ -66,6 +69,8 @@
 #include "runtime/arch/alpha.hpp"
 #elif defined(__sparc__) && defined(__arch64__)
 #include "runtime/arch/sparc64.hpp"
+#elif defined(__powerpc__) && !defined(__powerpc64__)
+#include "runtime/arch/ppc32.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

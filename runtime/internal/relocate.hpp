@@ -7,8 +7,10 @@
 // read. The table's bounds come from the link (relocations.ld). An
 // optimised build forms every address from the program counter and has no
 // relocation records, which the ELF test holds for every optimised build
-// on every architecture; it carries no relocation step, which would cost
-// instructions even with nothing to do.
+// on every architecture but one; it carries no relocation step, which
+// would cost instructions even with nothing to do. The one is 32-bit
+// powerpc, which has no addressing relative to the program counter, and
+// whose entry applies every build's relocations itself.
 #ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
 #define RUNTIME_INTERNAL_RELOCATE_HPP_
 
@@ -28,7 +30,14 @@ extern "C" {
 
 namespace rt::internal {
 
-#if defined(__OPTIMIZE__)
+// Where the entry relocates, in every build, there is nothing left to do.
+#if defined(RT_ARCH_ENTRY_RELOCATES)
+inline constexpr bool kEntryRelocates = true;
+#else
+inline constexpr bool kEntryRelocates = false;
+#endif
+
+#if defined(__OPTIMIZE__) || defined(RT_ARCH_ENTRY_RELOCATES)
 inline constexpr bool kStartRelocates = false;
 #else
 inline constexpr bool kStartRelocates = arch::kRelativeRelocation != 0;

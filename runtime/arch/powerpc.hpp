@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// What the powerpc ports here share, 64-bit ppc64le and 32-bit powerpc:
+// the system call convention and numbers, SIGXFSZ, EAGAIN, the struct
+// sigaction and the hand-written floor. The including header gives the
+// word as RT_POWERPC_DATA (a word of data, as a directive) and
+// RT_POWERPC_WORD (its size in bytes). `sc` takes the number in r0 and
+// the arguments in r3 to r8, and answers in r3; it reports a failure by
+// setting cr0's summary-overflow bit, with a positive errno in r3, which
+// the calls turn into -errno as every other architecture answers. It
+// clobbers r0, r4 to r12, cr0, ctr and xer. The numbers are those of the
+// powerpc table, the same in both.
+#ifndef RUNTIME_ARCH_POWERPC_HPP_
+#define RUNTIME_ARCH_POWERPC_HPP_
+
+#include "runtime/arch/restorer_sigaction.hpp"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWrite = 4;
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 167;
+inline constexpr long kSysRtSigaction = 173;
+inline constexpr long kSysExitGroup = 234;
+inline constexpr long kSysPpoll = 281;
+
+inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
+
+inline constexpr unsigned long kStackAlignment = 16;
+
+// `bns+` skips the negation unless the call failed.
+template <long kNumber>
+long Syscall1(long a) {
+  register long r0 asm("r0") = kNumber;
+  register long r3 asm("r3") = a;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3)
+               :
+               : "memory", "cr0", "ctr", "xer", "r4", "r5", "r6", "r7", "r8",
+                 "r9", "r10", "r11", "r12");
+  return r3;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long r0 asm("r0") = kNumber;
+  register long r3 asm("r3") = a;
+  register long r4 asm("r4") = b;
+  register long r5 asm("r5") = c;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5)
+               :
+               : "memory", "cr0", "ctr", "xer", "r6", "r7", "r8", "r9", "r10",
+                 "r11", "r12");
+  return r3;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long r0 asm("r0") = kNumber;
+  register long r3 asm("r3") = a;
+  register long r4 asm("r4") = b;
+  register long r5 asm("r5") = c;
+  register long r6 asm("r6") = d;
+  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
+               : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
+               :
+               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11",
+                 "r12");
+  return r3;
+}
+
+// The kernel's struct sigaction on powerpc has a restorer.
+using SigAction = RestorerSigAction;
+
+}  // namespace rt::internal::arch
+
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own: the least that a program's usual path must run, in this
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of
+// the branch exit: the floor goes no further). Its data follows its
+// code, each address one step from the program counter. The operands
+// are the numbers above, the disposition's shape ([handler_at], [size])
+// and the text's [length]; `text` is the text as a quoted string.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  bcl 20, 31, 1f\n"                      \
+  "1:\n"                                    \
+  "  mflr 9\n"                              \
+  "  li 3, %c[signal]\n"                    \
+  "  addi 4, 9, .Lfloor_ignore - 1b\n"      \
+  "  li 5, 0\n"                             \
+  "  li 6, %c[mask]\n"                      \
+  "  li 0, %c[sigaction]\n"                 \
+  "  sc\n"                                  \
+  "  li 3, 1\n"                             \
+  "  addi 4, 9, .Lfloor_text - 1b\n"        \
+  "  li 5, %c[length]\n"                    \
+  "  li 0, %c[write]\n"                     \
+  "  sc\n"                                  \
+  "  addic. 3, 3, -%c[length]\n"            \
+  "  bne 2f\n"                              \
+  "2:\n"                                    \
+  "  li 0, %c[exit]\n"                      \
+  "  sc\n"                                  \
+  "  .balign 8\n"                           \
+  ".Lfloor_ignore:\n"                       \
+  "  .zero %c[handler_at]\n"                \
+  "  " RT_POWERPC_DATA " 1\n"               \
+  "  .zero %c[size] - %c[handler_at] - " RT_POWERPC_WORD "\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_POWERPC_HPP_

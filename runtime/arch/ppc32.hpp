@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// 32-bit powerpc, the SysV ABI, on what the powerpc ports share
+// (powerpc.hpp): 4-byte words, and an entry that relocates.
+#ifndef RUNTIME_ARCH_PPC32_HPP_
+#define RUNTIME_ARCH_PPC32_HPP_
+
+#include "runtime/arch/relocation.hpp"
+
+#define RT_POWERPC_DATA ".long"
+#define RT_POWERPC_WORD "4"
+
+#include "runtime/arch/powerpc.hpp"
+
+// 32-bit powerpc has no addressing relative to the program counter, so
+// position-independent code reaches every address through a word of
+// .got2, which holds the link's address: every build has relative
+// relocations, and the entry applies them before any C++ runs (C++ would
+// read its own addresses from those words).
+#define RT_ARCH_ENTRY_RELOCATES
+
+namespace rt::internal::arch {
+
+// The relocation of every build's address words, which the entry applies.
+inline constexpr unsigned long kRelativeRelocation = 22;  // R_PPC_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// `bcl 20,31` sets the link register to the next instruction, the
+// entry's own address; the load address is the ELF header's, as a
+// static-pie is linked at 0, and the table's bounds come from the link
+// (relocations.ld). Each record is relative (the ELF test holds it): the
+// entry writes the load address plus its addend at the load address plus
+// its offset, as the start would. The kernel enters with r1 at argc,
+// aligned as the ABI wants it (the stack-alignment test holds it at
+// main); the first frame is a minimal 16 bytes with a zero back chain,
+// which marks the outermost frame for debuggers.
+#define RT_ARCH_START_ASM                            \
+  "  .text\n"                                        \
+  "  .globl _start\n"                                \
+  "  .type _start, @function\n"                      \
+  "_start:\n"                                        \
+  "  bcl 20, 31, 1f\n"                               \
+  "1:\n"                                             \
+  "  mflr 9\n"                                       \
+  "  addis 12, 9, (__ehdr_start - 1b)@ha\n"          \
+  "  addi 12, 12, (__ehdr_start - 1b)@l\n"           \
+  "  addis 10, 9, (RuntimeRelocations - 1b)@ha\n"    \
+  "  addi 10, 10, (RuntimeRelocations - 1b)@l\n"     \
+  "  addis 11, 9, (RuntimeRelocationsEnd - 1b)@ha\n" \
+  "  addi 11, 11, (RuntimeRelocationsEnd - 1b)@l\n"  \
+  "  cmplw 10, 11\n"                                 \
+  "  bge 3f\n"                                       \
+  "2:\n"                                             \
+  "  lwz 3, 0(10)\n"                                 \
+  "  lwz 4, 8(10)\n"                                 \
+  "  add 4, 4, 12\n"                                 \
+  "  stwx 4, 3, 12\n"                                \
+  "  addi 10, 10, 12\n"                              \
+  "  cmplw 10, 11\n"                                 \
+  "  blt 2b\n"                                       \
+  "3:\n"                                             \
+  "  li 0, 0\n"                                      \
+  "  stwu 0, -16(1)\n"                               \
+  "  bl RuntimeStart\n"                              \
+  "  .size _start, . - _start\n"
+
+#endif  // RUNTIME_ARCH_PPC32_HPP_
