@@ -43,6 +43,7 @@ namespace tests {
 namespace {
 
 constexpr int kHighestBiasBit = sizeof(void*) == 8 ? 37 : 30;
+constexpr bool kEntryIsDescriptor = TARGET_ENTRY_DESCRIPTOR;
 
 std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
   std::vector<std::uint64_t> biases;
@@ -65,7 +66,9 @@ class ProgramImage {
     bytes_.assign(std::istreambuf_iterator<char>(file), {});
   }
 
-  // Adds `bias` to the entry point and to each segment's addresses.
+  // Adds `bias` to the entry point and to each segment's addresses, and
+  // where the entry point is a function descriptor, to its code word,
+  // which the kernel moves by the load bias, none here.
   void Move(std::uint64_t bias) {
     if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
       Move<Elf64_Ehdr, Elf64_Phdr>(bias);
@@ -104,6 +107,11 @@ class ProgramImage {
   template <typename Header, typename Segment>
   void Move(std::uint64_t bias) {
     auto header = Read<Header>(0);
+    if (kEntryIsDescriptor) {
+      const std::size_t code_word = FileOffset<Header, Segment>(header.e_entry);
+      using Word = decltype(header.e_entry);
+      Store(code_word, static_cast<Word>(Read<Word>(code_word) + bias));
+    }
     header.e_entry += bias;
     Store(0, header);
     ForEachSegment<Header, Segment>([&](std::size_t at, Segment segment) {
@@ -111,6 +119,23 @@ class ProgramImage {
       segment.p_paddr += bias;
       Store(at, segment);
     });
+  }
+
+  // Where the byte at `address` lies in the file, by the load segments.
+  template <typename Header, typename Segment>
+  std::size_t FileOffset(std::uint64_t address) const {
+    std::size_t offset = 0;
+    bool found = false;
+    ForEachSegment<Header, Segment>([&](std::size_t, Segment segment) {
+      if (segment.p_type != PT_LOAD || address < segment.p_vaddr ||
+          address - segment.p_vaddr >= segment.p_filesz) {
+        return;
+      }
+      offset = segment.p_offset + (address - segment.p_vaddr);
+      found = true;
+    });
+    EXPECT_TRUE(found) << "no load segment holds address " << address;
+    return offset;
   }
 
   template <typename Header, typename Segment>

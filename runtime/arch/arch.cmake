@@ -4,7 +4,10 @@
 # its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
 # RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_STATIC_PIE_OPTIONS (what asks
 # for a static-pie), RUNTIME_ARCH_LINKER_SCRIPT (an input file
-# that adds to the linker's layout), RUNTIME_ARCH_RELOCATIONS (the dynamic
+# that adds to the linker's layout of a program on the run time's start),
+# RUNTIME_ARCH_LAYOUT_SCRIPT (one for that and the hand-written floors),
+# RUNTIME_ARCH_ENTRY_DESCRIPTOR (the entry point is a function
+# descriptor, whose code word the kernel moves by the load bias), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
 # RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
 # instructions a program runs, as a multiple of its hand-written floor's),
@@ -33,4 +36,6 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
+set(RUNTIME_ARCH_LAYOUT_SCRIPT)
+set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)

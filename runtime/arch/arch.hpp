@@ -34,7 +34,7 @@
 //                                   Syscall5 for it (sparc64)
 //   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
 //                                   relative relocations, in every build
-//                                   (32-bit powerpc)
+//                                   (32-bit powerpc and ppc64)
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
 //                                   instruction count measures against
@@ -53,6 +53,8 @@
 #include "runtime/arch/riscv64.hpp"
 #elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && _CALL_ELF == 2
 #include "runtime/arch/ppc64le.hpp"
+#elif defined(__powerpc64__) && defined(__BIG_ENDIAN__) && _CALL_ELF == 1
+#include "runtime/arch/ppc64.hpp"
 #elif defined(__s390x__)
 #include "runtime/arch/s390x.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABI64

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// What the powerpc ports here share, 64-bit ppc64le and 32-bit powerpc:
+// What the powerpc ports here share, 64-bit ppc64le and ppc64 and 32-bit
+// powerpc:
 // the system call convention and numbers, SIGXFSZ, EAGAIN, the struct
 // sigaction and the hand-written floor. The including header gives the
 // word as RT_POWERPC_DATA (a word of data, as a directive) and
-// RT_POWERPC_WORD (its size in bytes). `sc` takes the number in r0 and
-// the arguments in r3 to r8, and answers in r3; it reports a failure by
-// setting cr0's summary-overflow bit, with a positive errno in r3, which
-// the calls turn into -errno as every other architecture answers. It
+// RT_POWERPC_WORD (its size in bytes), and RT_POWERPC_FLOOR_ENTRY, what
+// makes the floor's code, RuntimeFloor, the entry, _start. `sc` takes the
+// number in r0 and the arguments in r3 to r8, and answers in r3; it reports a
+// failure by setting cr0's summary-overflow bit, with a positive errno in r3,
+// which the calls turn into -errno as every other architecture answers. It
 // clobbers r0, r4 to r12, cr0, ctr and xer. The numbers are those of the
 // powerpc table, the same in both.
 #ifndef RUNTIME_ARCH_POWERPC_HPP_
@@ -88,9 +90,10 @@ using SigAction = RestorerSigAction;
 #define RT_ARCH_FLOOR_ASM(text)             \
   "  .pushsection .text.floor, \"ax\"\n"    \
   "  .balign 4\n"                           \
-  "  .globl _start\n"                       \
-  "  .type _start, @function\n"             \
-  "_start:\n"                               \
+  RT_POWERPC_FLOOR_ENTRY                    \
+  "  .globl RuntimeFloor\n"                 \
+  "  .hidden RuntimeFloor\n"                \
+  "RuntimeFloor:\n"                         \
   "  bcl 20, 31, 1f\n"                      \
   "1:\n"                                    \
   "  mflr 9\n"                              \
@@ -117,7 +120,7 @@ using SigAction = RestorerSigAction;
   "  .zero %c[size] - %c[handler_at] - " RT_POWERPC_WORD "\n" \
   ".Lfloor_text:\n"                         \
   "  .ascii " text "\n"                     \
-  "  .size _start, . - _start\n"            \
+  "  .size RuntimeFloor, . - RuntimeFloor\n"            \
   "  .popsection\n"
 // clang-format on
 

@@ -7,10 +7,11 @@
 // read. The table's bounds come from the link (relocations.ld). An
 // optimised build forms every address from the program counter and has no
 // relocation records, which the ELF test holds for every optimised build
-// on every architecture but one; it carries no relocation step, which
-// would cost instructions even with nothing to do. The one is 32-bit
+// on every architecture but two; it carries no relocation step, which
+// would cost instructions even with nothing to do. The two are 32-bit
 // powerpc, which has no addressing relative to the program counter, and
-// whose entry applies every build's relocations itself.
+// ppc64, whose function descriptors hold addresses: their entries apply
+// every build's relocations themselves.
 #ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
 #define RUNTIME_INTERNAL_RELOCATE_HPP_
 

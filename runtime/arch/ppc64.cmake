@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# ppc64, big-endian with the ELFv1 ABI: what the build, its tests and its
+# packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 21)  # EM_PPC64
+set(RUNTIME_ARCH_DEBIAN ppc64)
+# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
+# The link address of the entry's code, for its descriptor, in the
+# programs and the floors alike.
+set(RUNTIME_ARCH_LAYOUT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ppc64.ld)
+# The entry point is a function descriptor.
+set(RUNTIME_ARCH_ENTRY_DESCRIPTOR ON)
+# More than elsewhere: the entry applies the records of every function's
+# descriptor, which nothing reads but which would otherwise be left
+# unapplied, seven instructions a record (two a function); and each
+# address takes two instructions from the TOC, as on ppc64le.
+set(RUNTIME_ARCH_INSTRUCTION_FACTOR 5)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

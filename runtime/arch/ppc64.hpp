@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// ppc64, big-endian with the ELFv1 ABI, on what the powerpc ports share
+// (powerpc.hpp): 8-byte words, function descriptors, and an entry that
+// relocates them.
+#ifndef RUNTIME_ARCH_PPC64_HPP_
+#define RUNTIME_ARCH_PPC64_HPP_
+
+#include "runtime/arch/relocation.hpp"
+
+#define RT_POWERPC_DATA ".quad"
+#define RT_POWERPC_WORD "8"
+
+// The entry point is a function descriptor, whose code word the kernel
+// moves by the load bias itself: it holds the link's address of the code
+// after it, which no record relocates. The TOC word is unused, as the
+// code derives r2 itself.
+#define RT_POWERPC_FLOOR_ENTRY       \
+  "  .pushsection .opd, \"aw\"\n"    \
+  "  .balign 8\n"                    \
+  "  .globl _start\n"                \
+  "_start:\n"                        \
+  "  .quad RuntimeFloorLink, 0, 0\n" \
+  "  .size _start, 24\n"             \
+  "  .popsection\n"
+
+#include "runtime/arch/powerpc.hpp"
+
+// Every function has a descriptor in .opd, whose two words the link
+// leaves to relative relocations; nothing reads them, as calls branch to
+// the code, but the entry applies them, so that no record is left
+// unapplied.
+#define RT_ARCH_ENTRY_RELOCATES
+
+namespace rt::internal::arch {
+
+// The relocation of the descriptors' words, which the entry applies.
+inline constexpr unsigned long kRelativeRelocation = 22;  // R_PPC64_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The entry point is _start's descriptor (above, and ppc64.ld). `bcl
+// 20,31` sets the link register to the next instruction, from which the
+// code derives the TOC pointer (r2), the load address (the ELF header's,
+// as a static-pie is linked at 0) and the relocation table's bounds
+// (relocations.ld), and writes the load address plus each record's
+// addend at the load address plus its offset, as the start would; every
+// record is relative (the ELF test holds it). The kernel enters with r1
+// at argc, aligned as the ABI wants it (the stack-alignment test holds it
+// at main); the first frame is ELFv1's minimal 112 bytes with a zero back
+// chain, which marks the outermost frame for debuggers. The `nop` is the
+// slot where the linker would restore r2 after a call through a stub.
+#define RT_ARCH_START_ASM                            \
+  "  .pushsection .opd, \"aw\"\n"                    \
+  "  .balign 8\n"                                    \
+  "  .globl _start\n"                                \
+  "_start:\n"                                        \
+  "  .quad RuntimeEntryLink, 0, 0\n"                 \
+  "  .size _start, 24\n"                             \
+  "  .popsection\n"                                  \
+  "  .text\n"                                        \
+  "  .globl RuntimeEntry\n"                          \
+  "  .hidden RuntimeEntry\n"                         \
+  "RuntimeEntry:\n"                                  \
+  "  bcl 20, 31, 1f\n"                               \
+  "1:\n"                                             \
+  "  mflr 9\n"                                       \
+  "  addis 2, 9, (.TOC. - 1b)@ha\n"                  \
+  "  addi 2, 2, (.TOC. - 1b)@l\n"                    \
+  "  addis 12, 9, (__ehdr_start - 1b)@ha\n"          \
+  "  addi 12, 12, (__ehdr_start - 1b)@l\n"           \
+  "  addis 10, 9, (RuntimeRelocations - 1b)@ha\n"    \
+  "  addi 10, 10, (RuntimeRelocations - 1b)@l\n"     \
+  "  addis 11, 9, (RuntimeRelocationsEnd - 1b)@ha\n" \
+  "  addi 11, 11, (RuntimeRelocationsEnd - 1b)@l\n"  \
+  "  cmpld 10, 11\n"                                 \
+  "  bge 3f\n"                                       \
+  "2:\n"                                             \
+  "  ld 3, 0(10)\n"                                  \
+  "  ld 4, 16(10)\n"                                 \
+  "  add 4, 4, 12\n"                                 \
+  "  stdx 4, 3, 12\n"                                \
+  "  addi 10, 10, 24\n"                              \
+  "  cmpld 10, 11\n"                                 \
+  "  blt 2b\n"                                       \
+  "3:\n"                                             \
+  "  li 0, 0\n"                                      \
+  "  stdu 0, -112(1)\n"                              \
+  "  bl RuntimeStart\n"                              \
+  "  nop\n"
+
+#endif  // RUNTIME_ARCH_PPC64_HPP_
