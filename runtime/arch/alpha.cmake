@@ -12,10 +12,11 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
 # of the program with a branch, sharing the caller's gp.
 set(RUNTIME_ARCH_COMPILE_OPTIONS -msmall-text)
 # GNU ld 2.40 relaxes by default here: it turns a call through the GOT
-# into a branch, which an optimised program needs (a call of memcpy would
-# leave a GOT word to relocate), but then fails to link an unoptimised
-# program that calls the memory functions ("could not find output section
-# .rela.dyn for input section .rela.dyn"), which the start relocates.
-set(RUNTIME_ARCH_LINK_OPTIONS $<$<CONFIG:Debug>:-Wl,--no-relax>)
+# into a branch, which the shipped build needs (a call of memcpy would
+# leave a GOT word to relocate), but then fails to link a program that
+# calls the memory functions where the start relocates, in every other
+# build type ("could not find output section .rela.dyn for input section
+# .rela.dyn").
+set(RUNTIME_ARCH_LINK_OPTIONS $<$<NOT:$<CONFIG:Release>>:-Wl,--no-relax>)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The start's one relocation step, in an unoptimised build only. There,
-// g++ at -O0 on aarch64, riscv64, ppc64le and s390x copies a constant that
+// The start's one relocation step, in every build type but the shipped
+// one, Release. There, g++ at -O0 on aarch64, riscv64, ppc64le and s390x,
+// and at -O2 and -Os on m68k, alpha and sparc64, copies a constant that
 // holds addresses (a format's pieces, a string_view literal) from a table
 // in the data, each word of which needs the load bias added: so the start
 // adds it to each word that a relative relocation names, before any is
-// read. The table's bounds come from the link (relocations.ld). An
-// optimised build forms every address from the program counter and has no
-// relocation records, which the ELF test holds for every optimised build
-// on every architecture but two; it carries no relocation step, which
-// would cost instructions even with nothing to do. The two are 32-bit
-// powerpc, which has no addressing relative to the program counter, and
-// ppc64, whose function descriptors hold addresses: their entries apply
-// every build's relocations themselves.
+// read. The table's bounds come from the link (relocations.ld). The
+// shipped build forms every address from the program counter and has no
+// relocation records, which the ELF test holds on every architecture but
+// two; it carries no relocation step, which would cost instructions even
+// with nothing to do. The two are 32-bit powerpc, which has no addressing
+// relative to the program counter, and ppc64, whose function descriptors
+// hold addresses: their entries apply every build's relocations
+// themselves.
 #ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
 #define RUNTIME_INTERNAL_RELOCATE_HPP_
 
@@ -38,7 +39,7 @@ inline constexpr bool kEntryRelocates = true;
 inline constexpr bool kEntryRelocates = false;
 #endif
 
-#if defined(__OPTIMIZE__) || defined(RT_ARCH_ENTRY_RELOCATES)
+#if RUNTIME_SHIPPED_BUILD || defined(RT_ARCH_ENTRY_RELOCATES)
 inline constexpr bool kStartRelocates = false;
 #else
 inline constexpr bool kStartRelocates = arch::kRelativeRelocation != 0;
