@@ -37,14 +37,24 @@ if(SANITIZE)
 endif()
 
 # add_gtest(NAME SOURCE... [LIBRARIES library...] [REQUIRES fixture...])
-# A GoogleTest binary whose tests CTest runs one by one, each only once the
-# fixtures it REQUIRES have been set up.
+# A GoogleTest binary whose tests CTest runs, only once the fixtures it
+# REQUIRES have been set up: natively one by one, and in a cross build all
+# in one run of the binary, which names each failed test in its output.
+# Under the emulator each process starts the target's C library: one a
+# test took an alpha tree's tests from 22 s to 32 s on 2 cores.
 function(add_gtest name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES;REQUIRES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE
     ${ARG_LIBRARIES} test_options GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      FIXTURES_REQUIRED "${ARG_REQUIRES}")
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
+  endif()
 endfunction()
 
 # add_compile_time_test(NAME SOURCE [CASES CASE:REGEX...])
