@@ -24,8 +24,8 @@ option(SANITIZE
 # What every test target is compiled and linked with.
 add_library(test_options INTERFACE)
 # A cross build's tests only start and read the programs, which keep their
-# own options; compiled unoptimised, with GoogleTest, they build in half
-# the time, which was most of a cross tree's.
+# own options: they and GoogleTest, most of a cross tree's build, are
+# compiled unoptimised, which is faster.
 if(CMAKE_CROSSCOMPILING)
   target_compile_options(test_options INTERFACE -O0)
 endif()
@@ -39,9 +39,8 @@ endif()
 # add_gtest(NAME SOURCE... [LIBRARIES library...] [REQUIRES fixture...])
 # A GoogleTest binary whose tests CTest runs, only once the fixtures it
 # REQUIRES have been set up: natively one by one, and in a cross build all
-# in one run of the binary, which names each failed test in its output.
-# Under the emulator each process starts the target's C library: one a
-# test took an alpha tree's tests from 22 s to 32 s on 2 cores.
+# in one run of the binary, which names each failed test in its output,
+# as each process there starts the target's C library under the emulator.
 function(add_gtest name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES;REQUIRES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})

@@ -266,9 +266,10 @@ TEST_P(ElfTest, NeedsNoLibrary) {
 }
 
 // A table's tag alone says nothing: riscv64's linker writes an empty
-// DT_RELA. What matters is each record: a shipped program has none; any
-// other may have those that the start applies and those that do nothing
-// (R_*_NONE, an info word of 0, which mipsel's linker leaves behind).
+// DT_RELA. What matters is each record: a shipped program has none (but
+// where the entry relocates: those that it applies); any other may have
+// those that the start applies and those that do nothing (R_*_NONE, an
+// info word of 0, which mipsel's linker leaves behind).
 TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   if (kShippedBuild && !rt::internal::kEntryRelocates) {
     EXPECT_EQ(relocation_infos_.size(), 0U);
