@@ -11,6 +11,9 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
 # that word would be a relocation record. Small text calls every function
 # of the program with a branch, sharing the caller's gp.
 set(RUNTIME_ARCH_COMPILE_OPTIONS -msmall-text)
+# The division routines that g++ calls at -Os, which are the C library's
+# here.
+set(RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/alpha_division.cpp)
 # GNU ld 2.40 relaxes by default here: it turns a call through the GOT
 # into a branch, which the shipped build needs (a call of memcpy would
 # leave a GOT word to relocate), but then fails to link a program that

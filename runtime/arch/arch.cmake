@@ -9,7 +9,9 @@
 # RUNTIME_ARCH_ENTRY_DESCRIPTOR (the entry point is a function
 # descriptor, whose code word the kernel moves by the load bias), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
-# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
+# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_SOURCES (what the compiler
+# may call there beside the memory functions, for their archive),
+# RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
 # instructions a program runs, as a multiple of its hand-written floor's),
 # and RUNTIME_ARCH_GOT_FIXUP, on where the
 # entry moves the GOT by the load bias. The target is the processor that
@@ -30,6 +32,7 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+set(RUNTIME_ARCH_SOURCES)
 # How the linker is asked for a static-pie, where g++ cannot be.
 set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
 # How many times its hand-written floor's instructions a program may run.
