@@ -40,6 +40,17 @@
 //                                   instruction count measures against
 //                                   (bench/hand_floor.cpp), as assembly
 //
+// The hand-written floor, which bench/hand_floor.cpp places in a function
+// of its own, is the least that a program's usual path must run, in the
+// architecture's own words. It ignores SIGXFSZ as the start does, writes
+// the text with one write, makes the one comparison and branch that a
+// write loop's usual path needs, and exits with status 0 (both ends of the
+// branch exit: the floor goes no further). Its data follows its code, each
+// address one step from the program counter, unless its header says
+// otherwise. Its operands are the numbers above, the disposition's shape
+// ([handler_at], [size]) and the text's [length]; `text` is the text as a
+// quoted string.
+//
 // Nothing above this layer names a register, an instruction or a number of
 // one architecture.
 #ifndef RUNTIME_ARCH_ARCH_HPP_

@@ -72,15 +72,7 @@ using Relocation = RelocationInPlace;
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
 
-// The hand-written floor, which bench/hand_floor.cpp places in a function
-// of its own: the least that a program's usual path must run, in this
-// architecture's own words. It ignores SIGXFSZ as the start does, writes
-// the text with one write, makes the one comparison and branch that a
-// write loop's usual path needs, and exits with status 0 (both ends of
-// the branch exit: the floor goes no further). Its data follows its
-// code, each address one step from the program counter. The operands
-// are the numbers above, the disposition's shape ([handler_at], [size])
-// and the text's [length]; `text` is the text as a quoted string.
+// The hand-written floor (arch.hpp).
 // clang-format off
 #define RT_ARCH_FLOOR_ASM(text)                         \
   "  .pushsection .text.floor, \"ax\"\n"                \
