@@ -25,6 +25,7 @@ namespace {
 
 constexpr bool kShippedBuild = SHIPPED_BUILD;
 constexpr bool kGotFixup = TARGET_GOT_FIXUP;
+constexpr bool kDataPageOfItsOwn = TARGET_DATA_PAGE_OF_ITS_OWN;
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
 // that it builds for; "" in a native build. What the compiler made is held
 // to it, not to anything that the toolchain file's triplet decides.
@@ -237,17 +238,22 @@ TEST_P(ElfTest, LoadsOneCodeAndOneDataSegment) {
   EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
 }
 
-// What the kernel maps of a shipped (Release) build fits in one page; debug
-// information and symbols, which it does not map, are not counted. An
+// What the kernel maps of a shipped (Release) build fits in one page of
+// the file; debug information and symbols, which it does not map, are not
+// counted. Where the linker starts the data on a page of the file of its
+// own, the code fits in the first page and the data in the second. An
 // unoptimised build's code is larger, and no page is promised for it.
 TEST_P(ElfTest, MapsOnePageAsShipped) {
   if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
-  Elf64_Off mapped_end = 0;
+  constexpr Elf64_Off kPage = 4096;
   for (const Elf64_Phdr& segment : segments_) {
     if (segment.p_type != PT_LOAD) continue;
-    mapped_end = std::max(mapped_end, segment.p_offset + segment.p_filesz);
+    const Elf64_Off page =
+        kDataPageOfItsOwn && (segment.p_flags & PF_W) != 0 ? kPage : 0;
+    EXPECT_GE(segment.p_offset, page);
+    EXPECT_LE(segment.p_offset + segment.p_filesz, page + kPage)
+        << "segment at offset " << segment.p_offset;
   }
-  EXPECT_LE(mapped_end, 4096U);
 }
 
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {

@@ -9,12 +9,14 @@
 # RUNTIME_ARCH_ENTRY_DESCRIPTOR (the entry point is a function
 # descriptor, whose code word the kernel moves by the load bias), RUNTIME_ARCH_RELOCATIONS (the dynamic
 # relocation table's section), where the run time's code needs any,
+# RUNTIME_ARCH_UNNEEDED_SECTIONS (those a program loses after its link),
 # RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_SOURCES (what the compiler
 # may call there beside the memory functions, for their archive),
 # RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
 # instructions a program runs, as a multiple of its hand-written floor's),
-# and RUNTIME_ARCH_GOT_FIXUP, on where the
-# entry moves the GOT by the load bias. The target is the processor that
+# RUNTIME_ARCH_GOT_FIXUP, on where the entry moves the GOT by the load
+# bias, and RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN, on where the linker starts
+# the data on a page of the file of its own. The target is the processor that
 # the build targets; a toolchain file sets it for a cross build. A 32-bit
 # x86, ARM or MIPS processor goes by many names (i686, i586; armv7l,
 # armv5tel; mips64, mipsisa32r6el, ...), and each family has one file.
@@ -33,11 +35,13 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
 endif()
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
 set(RUNTIME_ARCH_SOURCES)
+set(RUNTIME_ARCH_UNNEEDED_SECTIONS)
 # How the linker is asked for a static-pie, where g++ cannot be.
 set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
 # How many times its hand-written floor's instructions a program may run.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
+set(RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 set(RUNTIME_ARCH_LAYOUT_SCRIPT)
 set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)

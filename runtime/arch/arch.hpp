@@ -34,7 +34,7 @@
 //                                   Syscall5 for it (sparc64)
 //   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
 //                                   relative relocations, in every build
-//                                   (32-bit powerpc and ppc64)
+//                                   (32-bit powerpc, ppc64 and hppa)
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
 //                                   instruction count measures against
@@ -84,6 +84,8 @@
 #include "runtime/arch/sparc64.hpp"
 #elif defined(__powerpc__) && !defined(__powerpc64__)
 #include "runtime/arch/ppc32.hpp"
+#elif defined(__hppa__)
+#include "runtime/arch/hppa.hpp"
 #else
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"

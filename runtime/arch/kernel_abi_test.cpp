@@ -77,19 +77,19 @@ constexpr bool SigActionsAgree() {
 }
 
 #if defined(__i386__) || defined(__arm__) || defined(__m68k__) || \
-    defined(__alpha__)
+    defined(__alpha__) || defined(__hppa__)
 // Here <asm/signal.h> declares only an older struct, of the sigaction
 // call, which is checked to be that one, so that a header that changes is
 // seen: on alpha OSF/1's, the handler, a mask of 64 signals in one word
 // and the flags as an int; elsewhere the handler, a mask of 32 signals,
-// the flags and the restorer.
+// the flags and the restorer. On hppa it declares none.
 #if defined(__alpha__)
 struct OlderSigAction {
   unsigned long handler;
   unsigned long mask;
   int flags;
 };
-#else
+#elif !defined(__hppa__)
 struct OlderSigAction {
   unsigned long handler;
   unsigned long mask;
@@ -97,7 +97,9 @@ struct OlderSigAction {
   unsigned long restorer;
 };
 #endif
+#if !defined(__hppa__)
 static_assert(SigActionsAgree<OlderSigAction, struct sigaction>());
+#endif
 // The one that rt_sigaction reads is the kernel's own, which its headers
 // for user space do not declare: the handler and the flags, a word each,
 // then the restorer where the kernel has one (i386 and arm), and the mask

@@ -8,11 +8,11 @@
 // read. The table's bounds come from the link (relocations.ld). The
 // shipped build forms every address from the program counter and has no
 // relocation records, which the ELF test holds on every architecture but
-// two; it carries no relocation step, which would cost instructions even
-// with nothing to do. The two are 32-bit powerpc, which has no addressing
-// relative to the program counter, and ppc64, whose function descriptors
-// hold addresses: their entries apply every build's relocations
-// themselves.
+// three; it carries no relocation step, which would cost instructions even
+// with nothing to do. The three are 32-bit powerpc and hppa, which have no
+// addressing of data relative to the program counter, and ppc64, whose
+// function descriptors hold addresses: their entries apply every build's
+// relocations themselves.
 #ifndef RUNTIME_INTERNAL_RELOCATE_HPP_
 #define RUNTIME_INTERNAL_RELOCATE_HPP_
 

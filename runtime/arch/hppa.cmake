@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: MIT
+# hppa: what the build, its tests and its packages know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 15)  # EM_PARISC
+set(RUNTIME_ARCH_DEBIAN hppa)
+# g++ 12 has no -static-pie link for hppa: it makes a fixed-address
+# executable instead. These make the static-pie.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
+  LINKER:-z,text)
+set(RUNTIME_ARCH_LINK_OPTIONS)
+set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/hppa.ld)
+# GNU ld starts the data on a page of the file of its own here, whatever
+# the layout or the page sizes asked for: the code's page is followed by
+# the data's.
+set(RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN ON)
+# With debug information, g++ has the assembler write a version note
+# (.version "01.01") into each object.
+set(RUNTIME_ARCH_UNNEEDED_SECTIONS .note)
+# More than elsewhere, as hppa has no addressing of data relative to the
+# program counter: each address is loaded from the GOT, whose words the
+# entry relocates at ten instructions each, before RuntimeStart.
+set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
