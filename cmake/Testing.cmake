@@ -10,8 +10,11 @@
 if(CMAKE_CROSSCOMPILING)
   set(BUILD_UNIT_TESTS OFF)
   # Debian's GoogleTest for the build machine does not link for the target;
-  # its sources, from the same package, are built for the target instead.
-  add_subdirectory(cmake/googletest)
+  # its sources, from the same package, are built for the target instead,
+  # where the tests are (tests/CMakeLists.txt).
+  if(NOT CROSS_TESTS_ON_BUILD_MACHINE)
+    add_subdirectory(cmake/googletest)
+  endif()
 else()
   set(BUILD_UNIT_TESTS ON)
   find_package(GTest REQUIRED)

@@ -2,10 +2,12 @@
 # What every cross build for Linux shares, for the toolchain file that has
 # set CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (Debian's cross compilers are
 # <triplet>-g++) and CROSS_QEMU (the qemu-user program that runs what they
-# build): not every triplet is <processor>-linux-gnu, nor every emulator
-# qemu-<processor>. A toolchain file whose target the build machine's
-# kernel runs itself sets CROSS_RUNS_NATIVELY, and its programs and tests
-# then run without qemu, which still counts their instructions.
+# build, "" where none does): not every triplet is <processor>-linux-gnu,
+# nor every emulator qemu-<processor>. A toolchain file whose target the
+# build machine's kernel runs itself sets CROSS_RUNS_NATIVELY, and its
+# programs and tests then run without qemu, which still counts their
+# instructions. One whose target's C library cannot run here sets
+# CROSS_TESTS_ON_BUILD_MACHINE (tests/CMakeLists.txt).
 #
 # CROSS_COMPILER, which a preset sets, chooses the compiler: gcc, Debian's
 # <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,
@@ -14,8 +16,9 @@
 # triplet's own binutils archive, copy, read and strip.
 #
 # It sets, for the build: TARGET_QEMU, the qemu-user program for the
-# target, and TARGET_PROGRAM_EMULATOR, what the tests start the built
-# programs through ("" where they run as they are).
+# target; TARGET_PROGRAM_EMULATOR, what the tests start the built programs
+# through ("" where they run as they are); and TARGET_PROGRAMS_RUN, off
+# where nothing here runs them.
 set(CMAKE_SYSTEM_NAME Linux)
 # try_compile reads this file again, in a project of its own.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CROSS_COMPILER)
@@ -42,7 +45,12 @@ foreach(tool IN ITEMS ar ranlib objcopy readelf strip)
   require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool}
     binutils-${CROSS_TRIPLET})
 endforeach()
-require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)
+if(CROSS_QEMU)
+  require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)
+else()
+  set(TARGET_QEMU "")
+endif()
+set(TARGET_PROGRAMS_RUN ON)
 # The tests link against the target's C library, which the emulator, or
 # the target's own dynamic loader, finds under that root; the programs need
 # nothing from it.
@@ -50,6 +58,9 @@ if(CROSS_RUNS_NATIVELY)
   set(TARGET_PROGRAM_EMULATOR "")
   set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CROSS_LOADER} --library-path /usr/${CROSS_TRIPLET}/lib)
+elseif(NOT TARGET_QEMU)
+  set(TARGET_PROGRAM_EMULATOR "")
+  set(TARGET_PROGRAMS_RUN OFF)
 else()
   set(TARGET_PROGRAM_EMULATOR ${TARGET_QEMU})
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TARGET_QEMU} -L /usr/${CROSS_TRIPLET})

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/internal/relocate.hpp"
 #include "tests/programs.hpp"
 #include "tests/runtime_programs.hpp"
 
@@ -26,6 +25,14 @@ namespace {
 constexpr bool kShippedBuild = SHIPPED_BUILD;
 constexpr bool kGotFixup = TARGET_GOT_FIXUP;
 constexpr bool kDataPageOfItsOwn = TARGET_DATA_PAGE_OF_ITS_OWN;
+// The relocations that the target's start or entry applies, as its
+// architecture header states them (the build holds the two alike): the
+// entry in every build where it relocates, the start in any other but
+// the shipped one.
+constexpr unsigned long kRelativeRelocation = TARGET_RELATIVE_RELOCATION;
+constexpr bool kEntryRelocates = TARGET_ENTRY_RELOCATES;
+constexpr bool kStartRelocates =
+    !kShippedBuild && !kEntryRelocates && kRelativeRelocation != 0;
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
 // that it builds for; "" in a native build. What the compiler made is held
 // to it, not to anything that the toolchain file's triplet decides.
@@ -277,7 +284,7 @@ TEST_P(ElfTest, NeedsNoLibrary) {
 // those that the start applies and those that do nothing (R_*_NONE, an
 // info word of 0, which mipsel's linker leaves behind).
 TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
-  if (kShippedBuild && !rt::internal::kEntryRelocates) {
+  if (kShippedBuild && !kEntryRelocates) {
     EXPECT_EQ(relocation_infos_.size(), 0U);
   }
   for (const Elf64_Xword info : relocation_infos_) {
@@ -285,9 +292,8 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
     const Elf64_Xword type = TARGET_ELF_CLASS == ELFCLASS64
                                  ? ELF64_R_TYPE(info)
                                  : ELF32_R_TYPE(info);
-    EXPECT_TRUE(
-        (rt::internal::kStartRelocates || rt::internal::kEntryRelocates) &&
-        type == rt::internal::arch::kRelativeRelocation)
+    EXPECT_TRUE((kStartRelocates || kEntryRelocates) &&
+                type == kRelativeRelocation)
         << "a relocation of type " << type << " that the start does not apply";
   }
 }
@@ -298,7 +304,7 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
 // Read from the build tree's programs, which keep their symbols.
 TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
   if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
-  if (rt::internal::kEntryRelocates) GTEST_SKIP() << "the entry relocates";
+  if (kEntryRelocates) GTEST_SKIP() << "the entry relocates";
   ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));

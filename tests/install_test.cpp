@@ -52,6 +52,7 @@ const testing::Environment* const kInstallation =
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
 TEST_P(InstalledProgramTest, WritesItsText) {
+  if (!PROGRAMS_RUN) GTEST_SKIP() << "nothing here runs the target's programs";
   const Outcome outcome = RunBuiltProgram(
       (Installation::prefix() / "bin" / GetParam().name).string(), {});
   EXPECT_EQ(outcome.output, GetParam().text);

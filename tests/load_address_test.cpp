@@ -42,7 +42,7 @@
 namespace tests {
 namespace {
 
-constexpr int kHighestBiasBit = sizeof(void*) == 8 ? 37 : 30;
+constexpr int kHighestBiasBit = TARGET_ELF_BITS == 64 ? 37 : 30;
 constexpr bool kEntryIsDescriptor = TARGET_ENTRY_DESCRIPTOR;
 
 std::vector<std::uint64_t> Biases(std::uint64_t alignment) {

@@ -2,6 +2,7 @@
 # aarch64: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 183)  # EM_AARCH64
 set(RUNTIME_ARCH_DEBIAN arm64)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 1027)  # R_AARCH64_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)

@@ -15,8 +15,12 @@
 # RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
 # instructions a program runs, as a multiple of its hand-written floor's),
 # RUNTIME_ARCH_GOT_FIXUP, on where the entry moves the GOT by the load
-# bias, and RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN, on where the linker starts
-# the data on a page of the file of its own. The target is the processor that
+# bias, RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN, on where the linker starts the
+# data on a page of the file of its own, and, for the ELF test, what the
+# header says of relocations: RUNTIME_ARCH_RELATIVE_RELOCATION (its
+# kRelativeRelocation) and RUNTIME_ARCH_ENTRY_RELOCATES (on where it
+# defines RT_ARCH_ENTRY_RELOCATES), which build_facts_test.cpp holds to
+# it. The target is the processor that
 # the build targets; a toolchain file sets it for a cross build. A 32-bit
 # x86, ARM or MIPS processor goes by many names (i686, i586; armv7l,
 # armv5tel; mips64, mipsisa32r6el, ...), and each family has one file.
@@ -42,6 +46,7 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 set(RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN OFF)
+set(RUNTIME_ARCH_ENTRY_RELOCATES OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 set(RUNTIME_ARCH_LAYOUT_SCRIPT)
 set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)

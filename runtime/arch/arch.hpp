@@ -56,8 +56,10 @@
 #ifndef RUNTIME_ARCH_ARCH_HPP_
 #define RUNTIME_ARCH_ARCH_HPP_
 
-#if defined(__x86_64__)
-#include "runtime/arch/x86_64.hpp"
+#if defined(__x86_64__) && defined(__ILP32__)
+#include "runtime/arch/x86_64_x32.hpp"
+#elif defined(__x86_64__)
+#include "runtime/arch/x86_64_lp64.hpp"
 #elif defined(__aarch64__)
 #include "runtime/arch/aarch64.hpp"
 #elif defined(__riscv) && __riscv_xlen == 64

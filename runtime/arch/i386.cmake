@@ -2,6 +2,7 @@
 # i386: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 3)  # EM_386
 set(RUNTIME_ARCH_DEBIAN i386)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 8)  # R_386_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)

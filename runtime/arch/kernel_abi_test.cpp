@@ -117,6 +117,20 @@ static_assert(offsetof(arch::SigAction, flags) == kWord);
 static_assert(offsetof(arch::SigAction, mask) == kMaskAt);
 static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 static_assert(sizeof(arch::SigAction) == kMaskAt + 64 / 8);
+#elif defined(__x86_64__) && defined(__ILP32__)
+// x32's header declares x86-64's struct with its own sigset_t, one 32-bit
+// word; rt_sigaction, x32's own call, reads the struct of 32-bit code,
+// whose fields lie where the header's do but whose mask holds 64 signals.
+static_assert(offsetof(arch::SigAction, handler) ==
+              offsetof(struct sigaction, sa_handler));
+static_assert(offsetof(arch::SigAction, flags) ==
+              offsetof(struct sigaction, sa_flags));
+static_assert(offsetof(arch::SigAction, restorer) ==
+              offsetof(struct sigaction, sa_restorer));
+static_assert(offsetof(arch::SigAction, mask) ==
+              offsetof(struct sigaction, sa_mask));
+static_assert(sizeof(sigset_t) == 4);
+static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 #elif defined(__sparc__)
 // sparc's header names the struct that rt_sigaction reads
 // __new_sigaction, and its _NSIG is the older call's 32 signals.
@@ -147,17 +161,24 @@ static_assert(offsetof(abi::PollFd, revents) == offsetof(pollfd, revents));
 // on a 32-bit one the older __kernel_old_timespec, whose seconds wrap in
 // 2038 (ppoll_time64 takes the other there). The run time calls ppoll only
 // where there is no poll, which every 32-bit architecture here has.
+// x32's kernel longs are 64-bit: its ppoll reads x86-64's
+// __kernel_timespec, which two of its longs are not, and the run time
+// calls poll there too.
 #if __SIZEOF_LONG__ == 8
 using KernelTimespec = __kernel_timespec;
+#elif defined(__x86_64__)
+static_assert(arch::kSysPoll >= 0);
 #else
 using KernelTimespec = __kernel_old_timespec;
 static_assert(arch::kSysPoll >= 0);
 #endif
+#if __SIZEOF_LONG__ == 8 || !defined(__x86_64__)
 static_assert(sizeof(abi::Timespec) == sizeof(KernelTimespec));
 static_assert(offsetof(abi::Timespec, seconds) ==
               offsetof(KernelTimespec, tv_sec));
 static_assert(offsetof(abi::Timespec, nanoseconds) ==
               offsetof(KernelTimespec, tv_nsec));
+#endif
 
 }  // namespace
 }  // namespace rt::internal

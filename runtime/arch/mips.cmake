@@ -12,6 +12,7 @@ check_cxx_source_compiles([[
   #endif
   int main() {}]] RUNTIME_ARCH_MIPS_RELEASE_6)
 set(RUNTIME_ARCH_DEBIAN mips)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 0)  # none: the entry moves the GOT
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   string(APPEND RUNTIME_ARCH_DEBIAN 64)
 endif()

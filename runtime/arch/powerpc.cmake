@@ -3,6 +3,8 @@
 # target.
 set(RUNTIME_ARCH_ELF_MACHINE 20)  # EM_PPC
 set(RUNTIME_ARCH_DEBIAN powerpc)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC_RELATIVE
+set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # More than elsewhere, for what no hand-written program needs: compiled

@@ -3,6 +3,8 @@
 # packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 21)  # EM_PPC64
 set(RUNTIME_ARCH_DEBIAN ppc64)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC64_RELATIVE
+set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The link address of the entry's code, for its descriptor, in the

@@ -2,6 +2,7 @@
 # riscv64: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 243)  # EM_RISCV
 set(RUNTIME_ARCH_DEBIAN riscv64)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_RISCV_RELATIVE
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The dynamic relocation table's section.

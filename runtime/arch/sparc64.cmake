@@ -2,6 +2,7 @@
 # sparc64: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 43)  # EM_SPARCV9
 set(RUNTIME_ARCH_DEBIAN sparc64)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_SPARC_RELATIVE
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 # ld aligns segments to 1 MiB here, which puts the data a page away from
 # the code; sparc64's pages are 8 KiB.

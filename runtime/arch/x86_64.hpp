@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// x86-64. `syscall` takes the number in rax and the arguments in rdi, rsi,
-// rdx, r10, r8 and r9, answers in rax, and clobbers rcx (the return
-// address) and r11 (the flags). The numbers are those of the x86-64 table.
+// What x86-64's two ABIs here, x86-64 itself and x32 (32-bit longs and
+// pointers), share: SIGXFSZ, EAGAIN, the stack's alignment, the struct
+// sigaction, the relocation, the entry and the floor. The including
+// header gives its table's numbers and the system call instruction, which
+// on x32 widens each argument.
 #ifndef RUNTIME_ARCH_X86_64_HPP_
 #define RUNTIME_ARCH_X86_64_HPP_
 
@@ -10,50 +12,13 @@
 
 namespace rt::internal::arch {
 
-inline constexpr long kSysPoll = 7;
-inline constexpr long kSysRtSigaction = 13;
-inline constexpr long kSysWrite = 1;
-inline constexpr long kSysWritev = 20;
-inline constexpr long kSysExitGroup = 231;
-inline constexpr long kSysPpoll = 271;
-
 inline constexpr int kSigxfsz = 25;
 inline constexpr int kEagain = 11;
 
 inline constexpr unsigned long kStackAlignment = 16;
 
-template <long kNumber>
-long Syscall1(long a) {
-  long result;
-  asm volatile("syscall"
-               : "=a"(result)
-               : "a"(kNumber), "D"(a)
-               : "rcx", "r11", "memory");
-  return result;
-}
-
-template <long kNumber>
-long Syscall3(long a, long b, long c) {
-  long result;
-  asm volatile("syscall"
-               : "=a"(result)
-               : "a"(kNumber), "D"(a), "S"(b), "d"(c)
-               : "rcx", "r11", "memory");
-  return result;
-}
-
-template <long kNumber>
-long Syscall4(long a, long b, long c, long d) {
-  register long r10 asm("r10") = d;
-  long result;
-  asm volatile("syscall"
-               : "=a"(result)
-               : "a"(kNumber), "D"(a), "S"(b), "d"(c), "r"(r10)
-               : "rcx", "r11", "memory");
-  return result;
-}
-
-// The kernel's struct sigaction on x86-64 has a restorer.
+// The kernel's struct sigaction has a restorer, of 8-byte fields on
+// x86-64 and of 4-byte ones on x32, which is what its `unsigned long` is.
 using SigAction = RestorerSigAction;
 
 // The relocation of an unoptimised build's data, which the start applies.
@@ -74,7 +39,8 @@ using Relocation = RelocationWithAddend;
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
 
-// The hand-written floor (arch.hpp).
+// The hand-written floor (arch.hpp). The handler's 1, SIG_IGN, is one byte
+// and then zeros, the same in either ABI's word.
 // clang-format off
 #define RT_ARCH_FLOOR_ASM(text)             \
   "  .pushsection .text.floor, \"ax\"\n"    \
@@ -102,8 +68,8 @@ using Relocation = RelocationWithAddend;
   "  .balign 8\n"                           \
   ".Lfloor_ignore:\n"                       \
   "  .zero %c[handler_at]\n"                \
-  "  .quad 1\n"                             \
-  "  .zero %c[size] - %c[handler_at] - 8\n" \
+  "  .byte 1\n"                             \
+  "  .zero %c[size] - %c[handler_at] - 1\n" \
   ".Lfloor_text:\n"                         \
   "  .ascii " text "\n"                     \
   "  .size _start, . - _start\n"            \

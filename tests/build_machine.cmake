@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: MIT
+# The harness and the tests of a cross tree whose target's C library
+# cannot run here, built for the build machine by its own compiler: a tree
+# of their own (tests/build_machine/ in this tree), which this tree builds
+# after its programs and whose tests it runs as its own. That tree reads
+# this one's facts (tested_tree.cmake) from a file that sets each, and
+# starts the programs through the target's emulator.
+include(ExternalProject)
+set(facts ${CMAKE_CURRENT_BINARY_DIR}/tested_tree_facts.cmake)
+set(content "")
+foreach(variable IN ITEMS programs runtime_test_programs wrong_programs
+    TARGET_PROGRAM_EMULATOR TARGET_PROGRAMS_RUN CMAKE_READELF RUNTIME_ARCH_ELF_MACHINE
+    RUNTIME_ARCH_GOT_FIXUP RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN
+    RUNTIME_ARCH_RELATIVE_RELOCATION RUNTIME_ARCH_ENTRY_RELOCATES
+    RUNTIME_ARCH_ENTRY_DESCRIPTOR TESTED_TREE TESTED_VERSION TESTED_SHIPPED
+    TESTED_ELF_BITS TESTED_TOOLCHAIN TESTED_TRIPLET)
+  string(APPEND content "set(${variable} \"${${variable}}\")\n")
+endforeach()
+foreach(program IN LISTS programs runtime_test_programs wrong_programs)
+  string(APPEND content
+    "set(TESTED_PROGRAM_${program} \"${TESTED_PROGRAM_${program}}\")\n")
+endforeach()
+file(GENERATE OUTPUT ${facts} CONTENT "${content}")
+
+set(tests_tree ${CMAKE_CURRENT_BINARY_DIR}/build_machine)
+ExternalProject_Add(build_machine_tests
+  SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build_machine
+  BINARY_DIR ${tests_tree}
+  CMAKE_ARGS -DCMAKE_CXX_COMPILER=g++ -DBUILD_TESTING=${BUILD_TESTING}
+    -DTESTED_TREE_FACTS=${facts}
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)
+add_dependencies(build_machine_tests
+  ${programs} ${runtime_test_programs} ${wrong_programs})
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+  ${tests_tree}/CTestTestfile.cmake)
+
+if(TARGET_PROGRAMS_RUN)
+  add_custom_target(run COMMAND ${tests_tree}/show_programs USES_TERMINAL)
+  add_dependencies(run build_machine_tests)
+else()
+  add_custom_target(run
+    COMMAND ${CMAKE_COMMAND} "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs."
+      -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
+endif()

@@ -1,0 +1,253 @@
+# SPDX-License-Identifier: MIT
+# The harness that starts the programs, `run`, and the tests of the
+# programs of one tree, whose facts tested_tree.cmake states: the emulator
+# that runs its programs (TARGET_PROGRAM_EMULATOR, none in a native
+# build), its ELF machine and class, and what its start relocates; its
+# Debian architecture they take from dpkg. Included by tests/CMakeLists.txt
+# in the tree that built the programs, or by build_machine/CMakeLists.txt in
+# a tree of its own for the build machine, with the same facts.
+set(tests_source_dir ${CMAKE_CURRENT_LIST_DIR})
+get_filename_component(source_dir ${tests_source_dir} DIRECTORY)
+
+# depend_on_programs(TARGET PROGRAM...)
+# Makes TARGET wait for each program that this tree builds; a tree of the
+# build machine's own builds none of them.
+function(depend_on_programs target)
+  foreach(program IN LISTS ARGN)
+    if(TARGET ${program})
+      add_dependencies(${target} ${program})
+    endif()
+  endforeach()
+endfunction()
+
+# The harness, which each binary that links it links with its own report
+# of a harness failure (harness_failure.hpp).
+add_library(run_program STATIC ${tests_source_dir}/run_program.cpp)
+target_include_directories(run_program PUBLIC ${source_dir})
+target_compile_definitions(run_program PRIVATE
+  TARGET_EMULATOR="${TARGET_PROGRAM_EMULATOR}")
+
+# `run`: builds every program, runs each and shows what it wrote, and fails
+# when a program writes other bytes than the table's or ends otherwise.
+program_paths(shown_program_paths ${programs})
+add_executable(show_programs ${tests_source_dir}/show_programs.cpp)
+target_link_libraries(show_programs PRIVATE run_program)
+target_compile_definitions(show_programs PRIVATE ${shown_program_paths})
+add_custom_target(run
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>
+  USES_TERMINAL)
+depend_on_programs(run show_programs ${programs})
+
+if(NOT BUILD_TESTING)
+  return()
+endif()
+
+target_link_libraries(run_program PUBLIC test_options)
+add_library(harness_failure_gtest STATIC
+  ${tests_source_dir}/harness_failure_gtest.cpp)
+target_link_libraries(harness_failure_gtest PUBLIC run_program GTest::gtest)
+
+# The tools that the tests run, by the paths found for them.
+require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev)
+require_program(DPKG_DEB dpkg-deb dpkg)
+require_program(LINTIAN lintian lintian)
+require_program(TAR tar tar)
+# Where the programs run as they are, strace traces their system calls;
+# the emulator traces them where it runs them.
+if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
+  require_program(STRACE strace strace)
+endif()
+
+program_paths(program_paths ${programs} ${runtime_test_programs})
+
+# Where the entry moves the GOT, global_after_got's global is linked right
+# after it (tests/CMakeLists.txt), which this checks, so that a fix-up one
+# word too long shows.
+if(RUNTIME_ARCH_GOT_FIXUP)
+  add_test(NAME RuntimePrograms.GlobalIsRightAfterTheGot
+    COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF}
+      -DPROGRAM=${TESTED_PROGRAM_global_after_got}
+      -P ${tests_source_dir}/global_after_got.cmake)
+endif()
+
+# Each test runs or reads every program in tests/programs.hpp, and the
+# run time's own test, the load-address test and the ELF test those in
+# tests/runtime_programs.hpp. Those that start a program require that each
+# program ends (below); where nothing runs the target's programs
+# (TARGET_PROGRAMS_RUN is off), they are left out, and the tests that read
+# the programs as files run alone.
+set(started_tests)
+set(programs_end)
+if(TARGET_PROGRAMS_RUN)
+  set(started_tests programs_test syscalls_test load_test load_address_test
+    runtime_programs_test)
+  set(programs_end programs_end)
+endif()
+foreach(test IN ITEMS elf_test ${started_tests})
+  set(fixture ${programs_end})
+  if(test STREQUAL "elf_test")
+    set(fixture)
+  endif()
+  add_gtest(${test} ${tests_source_dir}/${test}.cpp
+    LIBRARIES run_program harness_failure_gtest REQUIRES ${fixture})
+  target_compile_definitions(${test} PRIVATE ${program_paths})
+  depend_on_programs(${test} ${programs} ${runtime_test_programs})
+endforeach()
+target_compile_definitions(elf_test PRIVATE
+  TARGET_TOOLCHAIN="${TESTED_TOOLCHAIN}"
+  TARGET_ELF_MACHINE=${RUNTIME_ARCH_ELF_MACHINE}
+  TARGET_ELF_CLASS=ELFCLASS${TESTED_ELF_BITS}
+  SHIPPED_BUILD=${TESTED_SHIPPED}
+  TARGET_GOT_FIXUP=$<BOOL:${RUNTIME_ARCH_GOT_FIXUP}>
+  TARGET_DATA_PAGE_OF_ITS_OWN=$<BOOL:${RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN}>
+  TARGET_RELATIVE_RELOCATION=${RUNTIME_ARCH_RELATIVE_RELOCATION}
+  TARGET_ENTRY_RELOCATES=$<BOOL:${RUNTIME_ARCH_ENTRY_RELOCATES}>)
+
+if(TARGET_PROGRAMS_RUN)
+  target_compile_definitions(syscalls_test PRIVATE STRACE_PATH="${STRACE}")
+  target_compile_definitions(load_address_test PRIVATE
+    TARGET_ENTRY_DESCRIPTOR=$<BOOL:${RUNTIME_ARCH_ENTRY_DESCRIPTOR}>
+    TARGET_ELF_BITS=${TESTED_ELF_BITS})
+
+  # The same, once, before any other test that runs a program: a program
+  # that never ends then fails this one within its deadline (5 s a program),
+  # and CTest runs none of the tests that require it, each of which would
+  # wait out the same deadline in turn.
+  add_test(NAME Programs.EachEnds
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>)
+  set_tests_properties(Programs.EachEnds PROPERTIES FIXTURES_SETUP programs_end)
+
+  # What `run` prints when every program is right: one line each, no more.
+  set(one_line_each "^")
+  foreach(program IN LISTS programs)
+    string(APPEND one_line_each "${program} wrote \"[^\n]*\" \\([0-9]+ bytes\\) "
+      "and exited with 0\n")
+  endforeach()
+  add_test(NAME Run.PrintsALineAProgramAndNothingElse
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>)
+  set_tests_properties(Run.PrintsALineAProgramAndNothingElse PROPERTIES
+    PASS_REGULAR_EXPRESSION "${one_line_each}$" FIXTURES_REQUIRED programs_end)
+
+  # `run`'s own check, shown to fail: on a table whose switch writes other
+  # bytes of the same length, whose next program exits with status 1 and
+  # whose last a signal ends, it must fail, naming each program and what it
+  # got wrong.
+  program_paths(wrong_program_paths ${programs} ${wrong_programs})
+  add_executable(show_wrong_programs ${tests_source_dir}/show_programs.cpp)
+  target_link_libraries(show_wrong_programs PRIVATE run_program)
+  target_compile_definitions(show_wrong_programs PRIVATE ${wrong_program_paths}
+    SHOWN_WRONG_PROGRAMS)
+  depend_on_programs(show_wrong_programs ${programs} ${wrong_programs})
+  foreach(case IN ITEMS "switch:switch wrote other bytes than its own"
+      "exits_1:exits_1 did not exit with status 0"
+      "traps:traps wrote \"\" [(]0 bytes[)] and was killed by signal [0-9]+ [(]")
+    string(REGEX MATCH "^[^:]*" program "${case}")
+    string(REGEX REPLACE "^[^:]*:" "" failure "${case}")
+    add_test(NAME Run.FailsOn.${program}
+      COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
+        $<TARGET_FILE:show_wrong_programs> ${program})
+    set_tests_properties(Run.FailsOn.${program} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${failure}" FIXTURES_REQUIRED programs_end)
+  endforeach()
+endif()
+
+# Configuring the tree where a tool is missing fails, naming the tool and
+# its Debian package: natively, for a g++ and a clang build, and for one
+# cross build, whose tools every cross build finds the same way.
+if(BUILD_UNIT_TESTS)
+  # preset:tool:package, and :target where only that target runs the tool.
+  foreach(case IN ITEMS
+      "gcc:ninja:ninja-build"
+      "gcc:g++:g++"
+      "gcc:qemu-${CMAKE_SYSTEM_PROCESSOR}:qemu-user:instructions"
+      "gcc:gzip:gzip"
+      "gcc:groff:groff-base"
+      "gcc:valgrind:valgrind:bench"
+      "gcc:dpkg-architecture:dpkg-dev"
+      "gcc:dpkg-deb:dpkg"
+      "gcc:lintian:lintian"
+      "gcc:tar:tar"
+      "gcc:strace:strace"
+      "clang:clang++-19:clang-19"
+      "aarch64:aarch64-linux-gnu-g++:g++-aarch64-linux-gnu"
+      "aarch64:aarch64-linux-gnu-objcopy:binutils-aarch64-linux-gnu"
+      "s390x:s390x-linux-gnu-strip:binutils-s390x-linux-gnu"
+      # Each of these triplets differs from its processor's name.
+      "armhf:arm-linux-gnueabihf-objcopy:binutils-arm-linux-gnueabihf"
+      "armel:arm-linux-gnueabi-objcopy:binutils-arm-linux-gnueabi"
+      "ppc64le:powerpc64le-linux-gnu-objcopy:binutils-powerpc64le-linux-gnu"
+      "mips64el:mips64el-linux-gnuabi64-objcopy:binutils-mips64el-linux-gnuabi64"
+      "aarch64:qemu-aarch64:qemu-user")
+    string(REPLACE ":" ";" case ${case})
+    list(GET case 0 preset)
+    list(GET case 1 tool)
+    list(GET case 2 package)
+    set(target "")
+    set(step Configure)
+    list(LENGTH case fields)
+    if(fields EQUAL 4)
+      list(GET case 3 target)
+      set(step Build.${target})
+    endif()
+    add_test(NAME ${step}.Without.${preset}.${tool}
+      COMMAND ${tests_source_dir}/missing_tool ${CMAKE_COMMAND}
+        ${source_dir} ${preset} ${tool} ${package}
+        ${CMAKE_CURRENT_BINARY_DIR}/without ${target})
+  endforeach()
+
+  # A maintainer that is not of Debian's form is refused, named.
+  foreach(case IN ITEMS "Empty:" "NoAddress:no email here"
+      "NoName:<ada@example.org>" "NotAnAddress:Ada Lovelace <ada>")
+    string(REGEX MATCH "^[^:]*" name "${case}")
+    string(REGEX REPLACE "^[^:]*:" "" maintainer "${case}")
+    add_test(NAME Configure.RefusesMaintainer.${name}
+      COMMAND ${tests_source_dir}/refused_setting ${CMAKE_COMMAND}
+        ${source_dir} gcc "ZEMBTOOLS_MAINTAINER=${maintainer}"
+        "ZEMBTOOLS_MAINTAINER is \"${maintainer}\", not of the form Name <address>"
+        ${CMAKE_CURRENT_BINARY_DIR}/refused)
+  endforeach()
+
+  # What `cmake --list-presets` shows of each preset.
+  add_test(NAME Presets.EachHasADisplayName
+    COMMAND ${CMAKE_COMMAND} -DPRESETS=${source_dir}/CMakePresets.json
+      -P ${tests_source_dir}/presets.cmake)
+endif()
+
+# Installation and packaging, from the finished build tree. The packages
+# are made once a test run, by a fixture that every package test reads.
+set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
+add_test(NAME Packages.Make
+  COMMAND ${tests_source_dir}/make_packages ${CMAKE_CPACK_COMMAND}
+    ${TESTED_TREE} ${packages})
+set_tests_properties(Packages.Make PROPERTIES
+  FIXTURES_SETUP packages FIXTURES_REQUIRED "${programs_end}")
+# The package tests require only the packages, whose fixture requires
+# that each program ends.
+foreach(test IN ITEMS install_test package_test)
+  set(fixture ${programs_end})
+  if(test STREQUAL "package_test")
+    set(fixture packages)
+  endif()
+  add_gtest(${test} ${tests_source_dir}/${test}.cpp LIBRARIES run_program harness_failure_gtest
+    REQUIRES ${fixture})
+  target_compile_definitions(${test} PRIVATE ${program_paths}
+    BUILD_DIR="${TESTED_TREE}"
+    PACKAGES_DIR="${packages}"
+    CMAKE_COMMAND_PATH="${CMAKE_COMMAND}"
+    READELF_PATH="${CMAKE_READELF}"
+    DPKG_DEB_PATH="${DPKG_DEB}"
+    LINTIAN_PATH="${LINTIAN}"
+    LINTIAN_DATA_DIR="${tests_source_dir}/lintian"
+    TAR_PATH="${TAR}"
+    PROGRAMS_RUN=$<BOOL:${TARGET_PROGRAMS_RUN}>)
+  depend_on_programs(${test} ${programs})
+endforeach()
+# The Debian architecture that the .deb must name, from dpkg rather than
+# from the build's own facts, which made the package: the compiler's target
+# triplet, as dpkg-architecture maps it.
+execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${TESTED_TRIPLET} -qDEB_HOST_ARCH
+  OUTPUT_VARIABLE target_debian_architecture
+  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+target_compile_definitions(package_test PRIVATE
+  TARGET_DEBIAN_ARCHITECTURE="${target_debian_architecture}"
+  PROJECT_VERSION_TEXT="${TESTED_VERSION}")

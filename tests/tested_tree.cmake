@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# What the tests know of the tree whose programs they test, beside the
+# architecture's facts (runtime/arch/arch.cmake) and the emulator that
+# runs its programs (TARGET_PROGRAM_EMULATOR): the tree, its version and
+# whether it is the shipped build type, the programs' ELF class, the
+# toolchain file's name (a cross build's is named for the port it builds
+# for), the compiler's target triplet, and each program's path
+# (TESTED_PROGRAM_<name>). build_machine.cmake hands the same to a tree of
+# the build machine's own.
+set(TESTED_TREE ${PROJECT_BINARY_DIR})
+set(TESTED_VERSION ${PROJECT_VERSION})
+set(TESTED_SHIPPED $<BOOL:$<CONFIG:Release>>)
+math(EXPR TESTED_ELF_BITS "${CMAKE_SIZEOF_VOID_P} * 8")
+set(TESTED_TOOLCHAIN "")
+if(CMAKE_TOOLCHAIN_FILE)
+  get_filename_component(TESTED_TOOLCHAIN ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
+endif()
+# clang answers for the host unless it is told the target.
+set(target_option)
+if(CMAKE_CXX_COMPILER_TARGET)
+  set(target_option --target=${CMAKE_CXX_COMPILER_TARGET})
+endif()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${target_option} -dumpmachine
+  OUTPUT_VARIABLE TESTED_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+foreach(program IN LISTS programs runtime_test_programs wrong_programs)
+  set(TESTED_PROGRAM_${program} $<TARGET_FILE:${program}>)
+endforeach()
