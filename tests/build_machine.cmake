@@ -9,7 +9,8 @@ include(ExternalProject)
 set(facts ${CMAKE_CURRENT_BINARY_DIR}/tested_tree_facts.cmake)
 set(content "")
 foreach(variable IN ITEMS programs runtime_test_programs wrong_programs
-    TARGET_PROGRAM_EMULATOR TARGET_PROGRAMS_RUN CMAKE_READELF RUNTIME_ARCH_ELF_MACHINE
+    TARGET_PROGRAM_EMULATOR TARGET_PROGRAMS_RUN CMAKE_READELF
+    RUNTIME_ARCH_ELF_MACHINE
     RUNTIME_ARCH_GOT_FIXUP RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN
     RUNTIME_ARCH_RELATIVE_RELOCATION RUNTIME_ARCH_ENTRY_RELOCATES
     RUNTIME_ARCH_ENTRY_DESCRIPTOR TESTED_TREE TESTED_VERSION TESTED_SHIPPED
@@ -40,6 +41,7 @@ if(TARGET_PROGRAMS_RUN)
   add_dependencies(run build_machine_tests)
 else()
   add_custom_target(run
-    COMMAND ${CMAKE_COMMAND} "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs."
+    COMMAND ${CMAKE_COMMAND}
+      "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs."
       -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
 endif()

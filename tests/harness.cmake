@@ -120,8 +120,8 @@ if(TARGET_PROGRAMS_RUN)
   # What `run` prints when every program is right: one line each, no more.
   set(one_line_each "^")
   foreach(program IN LISTS programs)
-    string(APPEND one_line_each "${program} wrote \"[^\n]*\" \\([0-9]+ bytes\\) "
-      "and exited with 0\n")
+    string(APPEND one_line_each
+      "${program} wrote \"[^\n]*\" \\([0-9]+ bytes\\) and exited with 0\n")
   endforeach()
   add_test(NAME Run.PrintsALineAProgramAndNothingElse
     COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>)
