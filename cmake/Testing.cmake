@@ -5,8 +5,10 @@
 #
 # A native build runs every test. A cross build runs only the tests of the
 # built programs (black-box, ELF, install, package), cross-built like them
-# and run under CMAKE_CROSSCOMPILING_EMULATOR; the unit tests test code
-# that is the same on every target, and run natively.
+# and run under CMAKE_CROSSCOMPILING_EMULATOR, or, where the target's C
+# library cannot run, built for the build machine (tests/CMakeLists.txt);
+# the unit tests test code that is the same on every target, and run
+# natively.
 if(CMAKE_CROSSCOMPILING)
   set(BUILD_UNIT_TESTS OFF)
   # Debian's GoogleTest for the build machine does not link for the target;
