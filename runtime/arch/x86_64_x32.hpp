@@ -22,9 +22,15 @@ inline constexpr long kSysExitGroup = kX32SyscallBit + 231;
 inline constexpr long kSysPpoll = kX32SyscallBit + 271;
 
 // An argument as the kernel reads it: all 64 bits of the register.
-inline unsigned long long Widened(long argument) {
+constexpr unsigned long long Widened(long argument) {
   return static_cast<unsigned long>(argument);
 }
+
+// Nothing here runs x32, so the widening is held where it is compiled: a
+// pointer with bit 31 set (x32's stack lies just below 4 GiB) widened with
+// its sign would reach the kernel as a kernel address.
+static_assert(Widened(static_cast<long>(0x80000000UL)) == 0x80000000ULL);
+static_assert(Widened(-1) == 0xffffffffULL);
 
 template <long kNumber>
 long Syscall1(long a) {
