@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
@@ -18,26 +19,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Installs the build once for all the tests here, under a strict umask
-// (077), which must change nothing in what is installed, and removes it at
-// the end.
+// Runs `cmake --install` of the build into `prefix` with `arguments`
+// beside it, under a strict umask (077), which must change nothing in
+// what is installed.
+void InstallUnderStrictUmask(const fs::path& prefix,
+                             const std::vector<std::string>& arguments) {
+  RunOptions options;
+  options.arguments = {"--install", BUILD_DIR, "--prefix", prefix.string()};
+  options.arguments.insert(options.arguments.end(), arguments.begin(),
+                           arguments.end());
+  options.environment = {"PATH=/usr/bin:/bin"};
+  options.time_limit = kToolTimeLimit;
+  const mode_t umask_before = umask(077);
+  const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
+  umask(umask_before);
+  ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
+}
+
+fs::path TemporaryPrefix(const std::string& name) {
+  return fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+}
+
+// Installs the build once for all the tests here, stripped, as the README
+// installs, and removes it at the end.
 class Installation : public testing::Environment {
  public:
   static const fs::path& prefix() { return prefix_; }
 
   void SetUp() override {
-    prefix_ = fs::path(testing::TempDir()) /
-              ("install_test_" + std::to_string(getpid()));
+    prefix_ = TemporaryPrefix("install_test");
     fs::remove_all(prefix_);
-    RunOptions options;
-    options.arguments = {"--install", BUILD_DIR, "--prefix", prefix_.string(),
-                         "--strip"};
-    options.environment = {"PATH=/usr/bin:/bin"};
-    options.time_limit = kToolTimeLimit;
-    const mode_t umask_before = umask(077);
-    const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
-    umask(umask_before);
-    ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
+    InstallUnderStrictUmask(prefix_, {"--strip"});
   }
 
   void TearDown() override { fs::remove_all(prefix_); }
@@ -48,6 +60,34 @@ class Installation : public testing::Environment {
 
 const testing::Environment* const kInstallation =
     testing::AddGlobalTestEnvironment(new Installation);
+
+// The mode of a prefix that is open to its group too, with the set-group-ID
+// bit, as Debian's /usr/local is.
+constexpr auto kSharedPrefix = static_cast<fs::perms>(02775);
+
+// Installs one component, the licence, into a prefix made beforehand as
+// kSharedPrefix: a component installed alone has its folders opened too,
+// and access is only added, so that the prefix keeps its own.
+class ComponentInstallation : public testing::Environment {
+ public:
+  static const fs::path& prefix() { return prefix_; }
+
+  void SetUp() override {
+    prefix_ = TemporaryPrefix("install_test_component");
+    fs::remove_all(prefix_);
+    ASSERT_TRUE(fs::create_directory(prefix_)) << prefix_;
+    fs::permissions(prefix_, kSharedPrefix);
+    InstallUnderStrictUmask(prefix_, {"--component", "license"});
+  }
+
+  void TearDown() override { fs::remove_all(prefix_); }
+
+ private:
+  static inline fs::path prefix_;
+};
+
+const testing::Environment* const kComponentInstallation =
+    testing::AddGlobalTestEnvironment(new ComponentInstallation);
 
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
@@ -84,22 +124,34 @@ TEST_P(InstalledProgramTest, HasItsManualPage) {
 INSTANTIATE_TEST_SUITE_P(Programs, InstalledProgramTest,
                          testing::ValuesIn(kPrograms), ProgramName);
 
-// Every folder that the install made is 0755, every file 0644 or 0755, as
+constexpr auto kFolder = static_cast<fs::perms>(0755);
+constexpr auto kProgram = static_cast<fs::perms>(0755);
+constexpr auto kFile = static_cast<fs::perms>(0644);
+
+// Every folder below `prefix` is `folder`, every file 0644 or 0755, as
 // under any umask.
-TEST(Installation, IsOpenToAll) {
-  constexpr auto kFolder = static_cast<fs::perms>(0755);
-  constexpr auto kProgram = static_cast<fs::perms>(0755);
-  constexpr auto kFile = static_cast<fs::perms>(0644);
-  EXPECT_EQ(fs::status(Installation::prefix()).permissions(), kFolder);
-  for (const auto& entry :
-       fs::recursive_directory_iterator(Installation::prefix())) {
+void ExpectOpenToAllBelow(const fs::path& prefix, fs::perms folder) {
+  for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
     const fs::perms mode = entry.status().permissions();
     if (entry.is_directory()) {
-      EXPECT_EQ(mode, kFolder) << entry.path();
+      EXPECT_EQ(mode, folder) << entry.path();
     } else {
       EXPECT_TRUE(mode == kFile || mode == kProgram) << entry.path();
     }
   }
+}
+
+TEST(Installation, IsOpenToAll) {
+  EXPECT_EQ(fs::status(Installation::prefix()).permissions(), kFolder);
+  ExpectOpenToAllBelow(Installation::prefix(), kFolder);
+}
+
+TEST(ComponentInstallation, IsOpenToAllAndLeavesThePrefixAsItWas) {
+  const fs::path& prefix = ComponentInstallation::prefix();
+  EXPECT_EQ(fs::status(prefix).permissions(), kSharedPrefix);
+  EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zembtools/LICENSE"));
+  // Each folder made in it inherits its set-group-ID bit, as Linux gives it.
+  ExpectOpenToAllBelow(prefix, kFolder | fs::perms::set_gid);
 }
 
 // The licence and a short README; Debian's copyright, changelog and
