@@ -218,7 +218,7 @@ endif()
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 add_test(NAME Packages.Make
   COMMAND ${tests_source_dir}/make_packages ${CMAKE_CPACK_COMMAND}
-    ${TESTED_TREE} ${packages})
+    ${TESTED_TREE} ${source_dir} ${packages})
 set_tests_properties(Packages.Make PROPERTIES
   FIXTURES_SETUP packages FIXTURES_REQUIRED "${programs_end}")
 # The package tests require only the packages, whose fixture requires
@@ -250,4 +250,5 @@ execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${TESTED_TRIPLET} -qDEB_HOST_ARC
   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 target_compile_definitions(package_test PRIVATE
   TARGET_DEBIAN_ARCHITECTURE="${target_debian_architecture}"
-  PROJECT_VERSION_TEXT="${TESTED_VERSION}")
+  PROJECT_VERSION_TEXT="${TESTED_VERSION}"
+  RELEASE_TIME=${TESTED_RELEASE_TIME})

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The packages that CPack makes: a .deb that holds the programs and their
-// pages, depends on nothing and passes lintian, and a .tar.gz beside it.
+// pages, depends on nothing and passes lintian, and a .tar.gz beside it;
+// and the source package.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -24,7 +26,7 @@ Outcome RunTool(const std::string& program,
   RunOptions options;
   options.output = Stdout::kRegularFile;
   options.arguments = std::move(arguments);
-  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "TZ=UTC"};
   options.time_limit = kToolTimeLimit;
   return RunProgram(program, options);
 }
@@ -34,7 +36,11 @@ Outcome RunTool(const std::string& program,
 class Packages {
  public:
   static fs::path deb() { return Find(".deb"); }
-  static fs::path tarball() { return Find(".tar.gz"); }
+  static fs::path tarball() { return Find("-Linux-", ".tar.gz"); }
+  static fs::path source() {
+    return fs::path(PACKAGES_DIR) /
+           ("zembtools-" + std::string(PROJECT_VERSION_TEXT) + ".tar.gz");
+  }
   // The folder that the archive unpacks into.
   static std::string TopFolder() {
     return "zembtools-" + std::string(PROJECT_VERSION_TEXT) + "-Linux-" +
@@ -42,27 +48,22 @@ class Packages {
   }
 
  private:
-  static fs::path Find(std::string_view extension) {
+  // The package whose name holds `part` (if any) and ends in `extension`.
+  static fs::path Find(std::string_view part, std::string_view extension) {
     for (const auto& entry : fs::directory_iterator(PACKAGES_DIR)) {
-      if (entry.path().filename().string().ends_with(extension)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(part) != std::string::npos && name.ends_with(extension)) {
         return entry.path();
       }
     }
-    ADD_FAILURE() << "no " << extension << " in " << PACKAGES_DIR;
+    ADD_FAILURE() << "no " << part << "*" << extension << " in "
+                  << PACKAGES_DIR;
     return {};
   }
-};
-
-// The paths in a listing of `dpkg-deb -c` or `tar -tvzf`: the last word of
-// each line (no path here has a blank).
-std::vector<std::string> ListedPaths(const std::string& listing) {
-  std::vector<std::string> paths;
-  std::istringstream lines(listing);
-  for (std::string line; std::getline(lines, line);) {
-    paths.push_back(line.substr(line.rfind(' ') + 1));
+  static fs::path Find(std::string_view extension) {
+    return Find("", extension);
   }
-  return paths;
-}
+};
 
 // What a package holds, one entry a line, its mode first and its path
 // last: the .deb's by dpkg-deb, the .tar.gz's by tar.
@@ -73,6 +74,28 @@ std::string Listing(const fs::path& package) {
   return RunTool(TAR_PATH, {"-tvzf", package.string()}).output;
 }
 
+// One entry of a package's listing (no path here has a blank): its mode,
+// its time to the minute (UTC), and its path.
+struct ListedEntry {
+  std::string mode;
+  std::string time;
+  std::string path;
+};
+
+std::vector<ListedEntry> ListedEntries(const std::string& listing) {
+  std::vector<ListedEntry> entries;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    ListedEntry entry;
+    std::string owner, size, date, minute;
+    fields >> entry.mode >> owner >> size >> date >> minute >> entry.path;
+    entry.time = date + " " + minute;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 class PackagedProgramTest : public testing::TestWithParam<Program> {};
 
 // Expects `package` to hold the program and its manual page, each under
@@ -80,11 +103,13 @@ class PackagedProgramTest : public testing::TestWithParam<Program> {};
 void ExpectProgramAndPage(const fs::path& package, std::string_view folder,
                           const std::string& name) {
   const std::string listing = Listing(package);
-  const std::vector<std::string> paths = ListedPaths(listing);
+  const std::vector<ListedEntry> entries = ListedEntries(listing);
   for (const std::string& wanted :
        {"bin/" + name, "share/man/man1/" + name + ".1.gz"}) {
     const std::string path = std::string(folder).append(wanted);
-    EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end())
+    EXPECT_TRUE(std::any_of(
+        entries.begin(), entries.end(),
+        [&](const ListedEntry& entry) { return entry.path == path; }))
         << path << " is missing from\n"
         << listing;
   }
@@ -155,25 +180,50 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackagedDocumentationTest,
                            return std::string(info.param.package);
                          });
 
-// Each package, as it would be installed: every folder 0755, every file
-// 0644 or 0755, though the fixture made them under umask 077; and the
-// archive laid out as `cmake --install --prefix` lays out, under its top
-// folder.
-TEST_P(PackagedDocumentationTest, IsOpenToAllAndLaidOutAsAnInstall) {
-  const std::string listing = Listing(GetParam().path());
+// The release's time, as a listing shows it: what every entry carries,
+// whenever and by whomever the packages are made.
+std::string ReleaseTime() {
+  const std::time_t seconds = RELEASE_TIME;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[sizeof "YYYY-MM-DD HH:MM"];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &utc);
+  return text;
+}
+
+// Every folder 0755, every file 0644 or 0755, each dated the release,
+// though the fixture made the packages under umask 077, without
+// SOURCE_DATE_EPOCH, and the source package from a copy that only its
+// owner could read; and each under `top`.
+void ExpectOpenToAllDatedAndUnder(const fs::path& package,
+                                  const std::string& top) {
+  const std::string release = ReleaseTime();
+  const std::vector<ListedEntry> entries = ListedEntries(Listing(package));
+  EXPECT_FALSE(entries.empty()) << package;
+  for (const ListedEntry& entry : entries) {
+    SCOPED_TRACE(entry.path);
+    EXPECT_EQ(entry.time, release);
+    if (entry.path == "./") continue;
+    EXPECT_TRUE(entry.mode == "drwxr-xr-x" || entry.mode == "-rw-r--r--" ||
+                entry.mode == "-rwxr-xr-x")
+        << entry.mode;
+    EXPECT_TRUE(entry.path.starts_with(top));
+  }
+}
+
+// Each package, as it would be installed, the archive laid out as `cmake
+// --install --prefix` lays out, under its top folder.
+TEST_P(PackagedDocumentationTest, IsOpenToAllDatedAndLaidOutAsAnInstall) {
   const std::string top = GetParam().path() == Packages::deb()
                               ? std::string("./usr/")
                               : Packages::TopFolder();
-  std::istringstream lines(listing);
-  for (std::string line; std::getline(lines, line);) {
-    const std::string mode = line.substr(0, line.find(' '));
-    const std::string path = line.substr(line.rfind(' ') + 1);
-    if (path == "./") continue;
-    EXPECT_TRUE(mode == "drwxr-xr-x" || mode == "-rw-r--r--" ||
-                mode == "-rwxr-xr-x")
-        << line;
-    EXPECT_TRUE(path.starts_with(top)) << line;
-  }
+  ExpectOpenToAllDatedAndUnder(GetParam().path(), top);
+}
+
+TEST(SourcePackage, IsOpenToAllAndDated) {
+  ExpectOpenToAllDatedAndUnder(
+      Packages::source(),
+      "zembtools-" + std::string(PROJECT_VERSION_TEXT) + "/");
 }
 
 // The .deb's name comes from Debian's rules; the archive's is ours.

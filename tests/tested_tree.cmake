@@ -2,7 +2,8 @@
 # What the tests know of the tree whose programs they test, beside the
 # architecture's facts (runtime/arch/arch.cmake) and the emulator that
 # runs its programs (TARGET_PROGRAM_EMULATOR): the tree, its version and
-# whether it is the shipped build type, the programs' ELF class, the
+# whether it is the shipped build type, the release's time that its
+# packages carry (packaging/CMakeLists.txt), the programs' ELF class, the
 # toolchain file's name (a cross build's is named for the port it builds
 # for), the compiler's target triplet, and each program's path
 # (TESTED_PROGRAM_<name>). build_machine.cmake hands the same to a tree of
@@ -10,6 +11,7 @@
 set(TESTED_TREE ${PROJECT_BINARY_DIR})
 set(TESTED_VERSION ${PROJECT_VERSION})
 set(TESTED_SHIPPED $<BOOL:$<CONFIG:Release>>)
+set(TESTED_RELEASE_TIME ${CPACK_ZEMBTOOLS_RELEASE_TIME})
 math(EXPR TESTED_ELF_BITS "${CMAKE_SIZEOF_VOID_P} * 8")
 set(TESTED_TOOLCHAIN "")
 if(CMAKE_TOOLCHAIN_FILE)
