@@ -17,6 +17,11 @@ inline constexpr Program kRuntimePrograms[] = {
     {"global_after_got", GLOBAL_AFTER_GOT_PROGRAM, "global: 0\n"},
     {"memory_functions", MEMORY_FUNCTIONS_PROGRAM,
      "abcdef abcdf xxxdef <>=>\n"},
+// Built only where the entry applies the relocation records.
+#ifdef ENTRY_RELOCATIONS_PROGRAM
+    {"entry_relocations", ENTRY_RELOCATIONS_PROGRAM,
+     "places that are wrong: 0\n"},
+#endif
 };
 
 }  // namespace tests

@@ -35,6 +35,10 @@
 //   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
 //                                   relative relocations, in every build
 //                                   (32-bit powerpc, ppc64 and hppa)
+//   EntryTarget(relocation, base)   there, what the entry writes at a
+//                                   record's place, the program loaded at
+//                                   base: for the test program that holds
+//                                   the entry's assembly to it
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
 //   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
 //                                   instruction count measures against

@@ -81,6 +81,22 @@ using SigAction = BareSigAction;
 inline constexpr unsigned long kRelativeRelocation = 1;  // R_PARISC_DIR32
 using Relocation = RelocationWithAddend;
 
+// The dynamic symbol table's first value (hppa.ld): each symbol's value
+// lies an Elf32_Sym, four words, after the one before.
+extern "C" {
+[[gnu::visibility("hidden")]] extern const unsigned long RuntimeSymbolValues[];
+}
+inline constexpr unsigned long kSymbolWords = 4;
+
+// What the entry writes at a record's place, the program loaded at `base`:
+// the load address plus the value of the record's symbol plus its addend.
+inline unsigned long EntryTarget(const Relocation& relocation,
+                                 unsigned long base) {
+  const unsigned long symbol = relocation.info >> 8;
+  return base + RuntimeSymbolValues[symbol * kSymbolWords] +
+         static_cast<unsigned long>(relocation.addend);
+}
+
 }  // namespace rt::internal::arch
 
 // `bl` links r22 to the next instruction but one, with the privilege

@@ -37,6 +37,12 @@ namespace rt::internal::arch {
 inline constexpr unsigned long kRelativeRelocation = 22;  // R_PPC64_RELATIVE
 using Relocation = RelocationWithAddend;
 
+// What the entry writes at a record's place, the program loaded at `base`.
+inline unsigned long EntryTarget(const Relocation& relocation,
+                                 unsigned long base) {
+  return RelativeTarget(relocation, 0, base);
+}
+
 }  // namespace rt::internal::arch
 
 // The entry point is _start's descriptor (above, and ppc64.ld). `bcl
