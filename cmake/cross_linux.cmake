@@ -40,7 +40,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
-foreach(tool IN ITEMS ar ranlib objcopy readelf strip)
+foreach(tool IN ITEMS ar ranlib objcopy objdump readelf strip)
   string(TOUPPER ${tool} TOOL)
   require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool}
     binutils-${CROSS_TRIPLET})

@@ -12,11 +12,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/programs.hpp"
+#include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
 
 namespace tests {
@@ -214,6 +216,78 @@ class ElfTest : public testing::TestWithParam<Program> {
   std::map<std::string, Elf64_Xword, std::less<>> section_sizes_;
   std::set<std::string, std::less<>> symbol_names_;
 };
+
+// The parts of `text` between the `separator`s.
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, at), text.size());
+    parts.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return parts;
+}
+
+// Each instruction of the program's code as the target's objdump writes
+// it, without its address or a symbol's name after it, each run of blanks
+// one blank and no '#': "ta 0x6d", "svc 0x0".
+std::vector<std::string> Instructions(const char* path) {
+  RunOptions options;
+  options.output = Stdout::kRegularFile;
+  options.arguments = {"--disassemble", "--no-show-raw-insn", path};
+  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
+  options.time_limit = kToolTimeLimit;
+  const Outcome outcome = RunProgram(OBJDUMP_PATH, options);
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.error_output;
+  std::vector<std::string> instructions;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::erase(line, '#');
+    std::istringstream words(line);
+    std::string address;
+    words >> address;
+    if (address.size() < 2 || !address.ends_with(':') ||
+        address.find_first_not_of("0123456789abcdef") != address.size() - 1) {
+      continue;
+    }
+    std::string instruction;
+    for (std::string word; words >> word && !word.starts_with('<');) {
+      instruction += (instruction.empty() ? "" : " ") + word;
+    }
+    if (!instruction.empty()) instructions.push_back(instruction);
+  }
+  return instructions;
+}
+
+// Whether `instruction` is one of `forms`, a form that ends in '*' taking
+// any operands.
+bool IsOneOf(const std::string& instruction,
+             const std::vector<std::string>& forms) {
+  return std::any_of(forms.begin(), forms.end(), [&](std::string_view form) {
+    return form.ends_with('*')
+               ? instruction.starts_with(form.substr(0, form.size() - 1))
+               : instruction == form;
+  });
+}
+
+// The program enters the kernel by the architecture's system call
+// instruction alone, and does: any other instruction that enters it, such
+// as a trap into another table, which qemu-user may take as the right one
+// (sparc64's), would reach the kernel with other numbers.
+TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
+  const std::vector<std::string> system_call =
+      Split(TARGET_SYSCALL_INSTRUCTION, '|');
+  const std::vector<std::string> enters_kernel =
+      Split(TARGET_KERNEL_ENTRIES, '|');
+  int system_calls = 0;
+  for (const std::string& instruction : Instructions(GetParam().path)) {
+    const std::string mnemonic = instruction.substr(0, instruction.find(' '));
+    if (!IsOneOf(mnemonic, enters_kernel)) continue;
+    EXPECT_TRUE(IsOneOf(instruction, system_call)) << instruction;
+    ++system_calls;
+  }
+  EXPECT_GT(system_calls, 0) << "no " << TARGET_SYSCALL_INSTRUCTION;
+}
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
   EXPECT_EQ(type_, ET_DYN);

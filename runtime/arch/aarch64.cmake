@@ -6,3 +6,6 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 1027)  # R_AARCH64_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc 0x0")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "svc|hvc|smc")

@@ -24,3 +24,6 @@ set(RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/alpha_division.cpp)
 set(RUNTIME_ARCH_LINK_OPTIONS $<$<NOT:$<CONFIG:Release>>:-Wl,--no-relax>)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "callsys")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "callsys|call_pal")

@@ -20,7 +20,12 @@
 # header says of relocations: RUNTIME_ARCH_RELATIVE_RELOCATION (its
 # kRelativeRelocation) and RUNTIME_ARCH_ENTRY_RELOCATES (on where it
 # defines RT_ARCH_ENTRY_RELOCATES), which build_facts_test.cpp holds to
-# it. The target is the processor that
+# it, and how the code enters the kernel, as objdump writes it with each
+# run of blanks one blank and no '#': RUNTIME_ARCH_SYSCALL_INSTRUCTION
+# (the system call instruction's forms, split by '|'; a form that ends in
+# '*' takes any operands) and RUNTIME_ARCH_KERNEL_ENTRIES (every mnemonic
+# that enters the kernel, split so, of which the programs use those forms
+# alone), which the ELF test holds in each program's code. The target is the processor that
 # the build targets; a toolchain file sets it for a cross build. A 32-bit
 # x86, ARM or MIPS processor goes by many names (i686, i586; armv7l,
 # armv5tel; mips64, mipsisa32r6el, ...), and each family has one file.

@@ -25,3 +25,7 @@ set(RUNTIME_ARCH_COMPILE_OPTIONS -fomit-frame-pointer)
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
+# How the code enters the kernel.
+# In ARM code as in Thumb code (armhf's), as objdump writes each.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc 0|svc 0x00000000")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "svc|swi")

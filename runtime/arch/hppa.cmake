@@ -23,3 +23,6 @@ set(RUNTIME_ARCH_UNNEEDED_SECTIONS .note)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "be,l 100(sr2,r0),sr0,r31")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "be|be,n|be,l|be,l,n|ble|ble,n")

@@ -6,3 +6,6 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 8)  # R_386_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "int $0x80")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "int|syscall|sysenter")

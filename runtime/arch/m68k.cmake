@@ -14,3 +14,6 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trap 0")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "trap")

@@ -44,3 +44,6 @@ set(RUNTIME_ARCH_GOT_FIXUP ON)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "syscall")

@@ -14,3 +14,6 @@ set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "sc")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "sc|scv")

@@ -19,3 +19,6 @@ set(RUNTIME_ARCH_ENTRY_DESCRIPTOR ON)
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 5)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "sc")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "sc|scv")

@@ -7,3 +7,6 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_RISCV_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "ecall")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "ecall")

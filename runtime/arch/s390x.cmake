@@ -6,3 +6,7 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 12)  # R_390_RELATIVE
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+# Its number is the instruction's operand.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc *")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "svc")

@@ -16,3 +16,9 @@ set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.7)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+# qemu-user 7.2 takes the 32-bit table's trap, ta 0x10, as this one, so
+# only the ELF test can tell a wrong trap here.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "ta 0x6d")
+set(RUNTIME_ARCH_KERNEL_ENTRIES
+  "ta|tn|tne|te|tg|tle|tge|tl|tgu|tleu|tcc|tcs|tpos|tneg|tvc|tvs")
