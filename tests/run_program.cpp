@@ -155,16 +155,21 @@ ProcessState ReadProcess(pid_t pid) {
   return process;
 }
 
+// Whether a program that has neither ended nor begun to wait in poll has
+// used a fifth of a second of CPU, some twenty times what a start under an
+// emulator takes: it spins, where it should wait.
+bool Spins(const ProcessState& process) {
+  return !process.polling && process.state != 'Z' &&
+         5 * process.cpu_ticks > sysconf(_SC_CLK_TCK);
+}
+
 // Waits until `pid` sleeps in poll, where a program waits for a full
 // non-blocking standard output, or has ended (or been ended by its
-// deadline). A program that spins instead fails once it has used a fifth
-// of a second of CPU, some twenty times what a start under an emulator
-// takes.
+// deadline). A program that spins instead fails.
 bool WaitUntilWaiting(pid_t pid) {
-  const long ticks_per_second = sysconf(_SC_CLK_TCK);
   for (ProcessState process = ReadProcess(pid);
        !process.polling && process.state != 'Z'; process = ReadProcess(pid)) {
-    if (5 * process.cpu_ticks > ticks_per_second) {
+    if (Spins(process)) {
       HarnessFailure("program " + std::to_string(pid) +
                      " spins: " + std::to_string(process.cpu_ticks) +
                      " ticks of CPU and no wait");
@@ -207,10 +212,15 @@ void ExpectAsleep(const std::vector<pid_t>& pids) {
 }
 
 // Waits until each of `pids` waits for its standard output or has ended,
-// and checks that the waiting ones sleep.
+// and checks that the waiting ones sleep. At the first that spins, every
+// one is killed: the test has failed, and a crowd of spinning programs on
+// a loaded machine would otherwise hold it until its deadline.
 void WaitUntilEachWaits(const std::vector<pid_t>& pids) {
   for (const pid_t pid : pids) {
-    if (!WaitUntilWaiting(pid)) return;
+    if (!WaitUntilWaiting(pid)) {
+      for (const pid_t each : pids) kill(each, SIGKILL);
+      return;
+    }
   }
   ExpectAsleep(pids);
 }
@@ -373,6 +383,13 @@ class Deadline {
   Deadline& operator=(const Deadline&) = delete;
   ~Deadline() { Ended(); }
 
+  // Watches `pid` too, a process started after the others.
+  void Add(pid_t pid) {
+    const std::lock_guard lock(mutex_);
+    pids_.push_back(pid);
+    if (expired_) kill(pid, SIGKILL);
+  }
+
   // Waits until every process has ended, without reaping any, and stops
   // watching.
   void Ended() {
@@ -404,7 +421,7 @@ class Deadline {
     for (const pid_t pid : pids_) kill(pid, SIGKILL);
   }
 
-  const std::vector<pid_t> pids_;
+  std::vector<pid_t> pids_;
   const std::string program_;
   const std::chrono::seconds limit_;
   std::mutex mutex_;
@@ -488,16 +505,29 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
   Pipe& output = full.pipe;
 
   const Command command = BuiltProgramCommand(program, {});
-  std::vector<pid_t> pids;
-  pids.reserve(static_cast<std::size_t>(copies));
-  for (int i = 0; i < copies; ++i) {
-    pids.push_back(Spawn(command.program, command.options, input.read.get(),
-                         output.write.get(), errors.write.get()));
+  const auto spawn = [&] {
+    return Spawn(command.program, command.options, input.read.get(),
+                 output.write.get(), errors.write.get());
+  };
+  // The first copy is started alone, and the others once it waits: one
+  // that spins has failed the test, and fails it at once, rather than once
+  // a crowd spinning beside it on a loaded machine has let it use its
+  // fifth of a second of CPU.
+  std::vector<pid_t> pids{spawn()};
+  Deadline deadline(pids, program, kCrowdTimeLimit);
+  const bool first_waits = WaitUntilWaiting(pids.front());
+  if (first_waits) {
+    pids.reserve(static_cast<std::size_t>(copies));
+    for (int i = 1; i < copies; ++i) {
+      pids.push_back(spawn());
+      deadline.Add(pids.back());
+    }
+  } else {
+    kill(pids.front(), SIGKILL);
   }
   output.write.Reset();
   errors.write.Reset();
-  Deadline deadline(pids, program, kCrowdTimeLimit);
-  WaitUntilEachWaits(pids);
+  if (first_waits) WaitUntilEachWaits(pids);
 
   CrowdOutcome crowd;
   ReadToEnd(output.read.get(), crowd.output);
