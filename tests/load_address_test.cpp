@@ -19,7 +19,9 @@
 // that is 2^16 or more: so
 // each bit of a bias from the alignment's up is set once alone and once
 // with every bit below it, and a fix-up that drops or garbles any bit, or
-// a carry, fails. 43 biases on a 64-bit target, 29 on a 32-bit one.
+// a carry, fails. 43 biases on a 64-bit target, 29 on a 32-bit one. A
+// test stops at the first bias that fails, as each run after it might
+// wait out its deadline.
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -246,6 +248,7 @@ TEST_P(LoadAddressTest, WritesItsTextAtEveryBias) {
     EXPECT_EQ(outcome.output, GetParam().text);
     EXPECT_EQ(outcome.exit_status, 0);
     EXPECT_EQ(outcome.error_output, "");
+    if (HasFailure()) break;
   }
 }
 
@@ -263,6 +266,7 @@ TEST(LoadAddress, IsWhereTheHeadersAskAtEveryBias) {
     EXPECT_EQ(outcome.output,
               "loaded at " + std::to_string(header_address) + "\n");
     EXPECT_EQ(outcome.exit_status, 0);
+    if (HasFailure()) break;
   }
 }
 
