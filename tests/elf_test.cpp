@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/elf_bytes.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
@@ -42,16 +43,17 @@ constexpr char kToolchainName[] = TARGET_TOOLCHAIN;
 constexpr std::string_view kToolchain = kToolchainName;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
-// ELFCLASS64), and holds its segments and dynamic entries in the 64-bit
-// structures, each field widened, so that every test reads either class.
+// ELFCLASS64), in its own byte order, and holds its segments and dynamic
+// entries in the 64-bit structures, each field widened, so that every test
+// reads either class.
 class ElfTest : public testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     std::ifstream file(GetParam().path, std::ios::binary);
-    image_.assign(std::istreambuf_iterator<char>(file), {});
-    ASSERT_GE(image_.size(), std::size_t{EI_NIDENT});
-    ASSERT_EQ(std::memcmp(image_.data(), ELFMAG, SELFMAG), 0);
-    ASSERT_EQ(image_[EI_CLASS], TARGET_ELF_CLASS);
+    image_ = ElfBytes({std::istreambuf_iterator<char>(file), {}});
+    ASSERT_GE(image_.bytes().size(), std::size_t{EI_NIDENT});
+    ASSERT_EQ(std::memcmp(image_.bytes().data(), ELFMAG, SELFMAG), 0);
+    ASSERT_EQ(image_.Class(), TARGET_ELF_CLASS);
     if (TARGET_ELF_CLASS == ELFCLASS64) {
       Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr, Elf64_Sym, Elf64_Dyn, Elf64_Rel,
             Elf64_Rela>();
@@ -64,17 +66,17 @@ class ElfTest : public testing::TestWithParam<Program> {
   template <typename Header, typename ProgramHeader, typename SectionHeader,
             typename Symbol, typename Dynamic, typename Rel, typename Rela>
   void Parse() {
-    ASSERT_GE(image_.size(), sizeof(Header));
-    const auto header = Read<Header>(0);
+    ASSERT_GE(image_.bytes().size(), sizeof(Header));
+    const auto header = image_.Read<Header>(0);
     type_ = header.e_type;
     machine_ = header.e_machine;
     flags_ = header.e_flags;
     ASSERT_EQ(header.e_phentsize, sizeof(ProgramHeader));
     ASSERT_LE(header.e_phoff + header.e_phnum * sizeof(ProgramHeader),
-              image_.size());
+              image_.bytes().size());
     for (int i = 0; i < header.e_phnum; ++i) {
-      const auto segment =
-          Read<ProgramHeader>(header.e_phoff + i * sizeof(ProgramHeader));
+      const auto segment = image_.Read<ProgramHeader>(
+          header.e_phoff + i * sizeof(ProgramHeader));
       segments_.push_back({.p_type = segment.p_type,
                            .p_flags = segment.p_flags,
                            .p_offset = segment.p_offset,
@@ -88,10 +90,10 @@ class ElfTest : public testing::TestWithParam<Program> {
     ReadSymbolNames<SectionHeader, Symbol>(header);
     const Elf64_Phdr* dynamic = Segment(PT_DYNAMIC);
     if (dynamic == nullptr) return;
-    ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.size());
+    ASSERT_LE(dynamic->p_offset + dynamic->p_filesz, image_.bytes().size());
     for (std::size_t at = 0; at + sizeof(Dynamic) <= dynamic->p_filesz;
          at += sizeof(Dynamic)) {
-      const auto entry = Read<Dynamic>(dynamic->p_offset + at);
+      const auto entry = image_.Read<Dynamic>(dynamic->p_offset + at);
       if (entry.d_tag == DT_NULL) break;
       dynamic_.push_back(
           {.d_tag = entry.d_tag, .d_un = {.d_val = entry.d_un.d_val}});
@@ -111,7 +113,8 @@ class ElfTest : public testing::TestWithParam<Program> {
 
   template <typename SectionHeader, typename Header>
   SectionHeader SectionAt(const Header& header, std::size_t index) const {
-    return Read<SectionHeader>(header.e_shoff + index * sizeof(SectionHeader));
+    return image_.Read<SectionHeader>(header.e_shoff +
+                                      index * sizeof(SectionHeader));
   }
 
   // Each section's size by its name, from the section headers, which
@@ -121,11 +124,11 @@ class ElfTest : public testing::TestWithParam<Program> {
     if (header.e_shnum == 0) return;
     ASSERT_EQ(header.e_shentsize, sizeof(SectionHeader));
     ASSERT_LE(header.e_shoff + header.e_shnum * sizeof(SectionHeader),
-              image_.size());
+              image_.bytes().size());
     ASSERT_LT(header.e_shstrndx, header.e_shnum);
     const auto names = SectionAt<SectionHeader>(header, header.e_shstrndx);
-    ASSERT_LE(names.sh_offset + names.sh_size, image_.size());
-    const std::string_view name_table(image_.data() + names.sh_offset,
+    ASSERT_LE(names.sh_offset + names.sh_size, image_.bytes().size());
+    const std::string_view name_table(image_.bytes().data() + names.sh_offset,
                                       names.sh_size);
     for (std::size_t i = 0; i < header.e_shnum; ++i) {
       const auto entry = SectionAt<SectionHeader>(header, i);
@@ -153,13 +156,13 @@ class ElfTest : public testing::TestWithParam<Program> {
   template <typename Symbol, typename SectionHeader>
   void ReadSymbolTable(const SectionHeader& symbols,
                        const SectionHeader& strings) {
-    ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.size());
-    ASSERT_LE(strings.sh_offset + strings.sh_size, image_.size());
-    const std::string_view table(image_.data() + strings.sh_offset,
+    ASSERT_LE(symbols.sh_offset + symbols.sh_size, image_.bytes().size());
+    ASSERT_LE(strings.sh_offset + strings.sh_size, image_.bytes().size());
+    const std::string_view table(image_.bytes().data() + strings.sh_offset,
                                  strings.sh_size);
     for (std::size_t at = 0; at + sizeof(Symbol) <= symbols.sh_size;
          at += sizeof(Symbol)) {
-      const auto symbol = Read<Symbol>(symbols.sh_offset + at);
+      const auto symbol = image_.Read<Symbol>(symbols.sh_offset + at);
       ASSERT_LT(symbol.st_name, table.size());
       const std::string_view name = table.substr(symbol.st_name);
       symbol_names_.emplace(name.substr(0, name.find('\0')));
@@ -174,10 +177,10 @@ class ElfTest : public testing::TestWithParam<Program> {
     if (values[size] == 0) return;
     const std::optional<Elf64_Off> offset = OffsetOf(values[table]);
     ASSERT_TRUE(offset.has_value()) << "table with tag " << table;
-    ASSERT_LE(*offset + values[size], image_.size());
+    ASSERT_LE(*offset + values[size], image_.bytes().size());
     for (Elf64_Xword at = 0; at + sizeof(Record) <= values[size];
          at += sizeof(Record)) {
-      relocation_infos_.push_back(Read<Record>(*offset + at).r_info);
+      relocation_infos_.push_back(image_.Read<Record>(*offset + at).r_info);
     }
   }
 
@@ -192,13 +195,6 @@ class ElfTest : public testing::TestWithParam<Program> {
     return std::nullopt;
   }
 
-  template <typename T>
-  T Read(std::size_t offset) const {
-    T value;
-    std::memcpy(&value, image_.data() + offset, sizeof value);
-    return value;
-  }
-
   const Elf64_Phdr* Segment(Elf64_Word type) const {
     for (const Elf64_Phdr& segment : segments_) {
       if (segment.p_type == type) return &segment;
@@ -206,7 +202,7 @@ class ElfTest : public testing::TestWithParam<Program> {
     return nullptr;
   }
 
-  std::vector<char> image_;
+  ElfBytes image_{{}};
   Elf64_Half type_ = ET_NONE;
   Elf64_Half machine_ = EM_NONE;
   Elf64_Word flags_ = 0;
@@ -438,7 +434,7 @@ TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
   EXPECT_EQ(std::ranges::count(kRelease6Levels, level) == 1,
             kToolchain.find("r6") != std::string_view::npos)
       << "architecture level 0x" << std::hex << level;
-  EXPECT_EQ(image_[EI_DATA],
+  EXPECT_EQ(image_.bytes()[EI_DATA],
             kToolchain.ends_with("el") ? ELFDATA2LSB : ELFDATA2MSB);
 }
 

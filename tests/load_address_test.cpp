@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/elf_bytes.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
@@ -63,16 +64,13 @@ std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
 // A program's file, whose headers can be moved to ask for another address.
 class ProgramImage {
  public:
-  explicit ProgramImage(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(file), {});
-  }
+  explicit ProgramImage(const char* path) : file_(Contents(path)) {}
 
   // Adds `bias` to the entry point and to each segment's addresses, and
   // where the entry point is a function descriptor, to its code word,
   // which the kernel moves by the load bias, none here.
   void Move(std::uint64_t bias) {
-    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+    if (file_.Class() == ELFCLASS64) {
       Move<Elf64_Ehdr, Elf64_Phdr>(bias);
     } else {
       Move<Elf32_Ehdr, Elf32_Phdr>(bias);
@@ -82,7 +80,7 @@ class ProgramImage {
   // Where the first byte of the file is mapped, by the headers: the
   // address of the ELF header.
   std::uint64_t HeaderAddress() const {
-    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+    if (file_.Class() == ELFCLASS64) {
       return HeaderAddress<Elf64_Ehdr, Elf64_Phdr>();
     }
     return HeaderAddress<Elf32_Ehdr, Elf32_Phdr>();
@@ -90,7 +88,7 @@ class ProgramImage {
 
   // The largest alignment of a load segment, which a bias must keep.
   std::uint64_t LoadAlignment() const {
-    if (bytes_.size() > EI_CLASS && bytes_[EI_CLASS] == ELFCLASS64) {
+    if (file_.Class() == ELFCLASS64) {
       return LoadAlignment<Elf64_Ehdr, Elf64_Phdr>();
     }
     return LoadAlignment<Elf32_Ehdr, Elf32_Phdr>();
@@ -99,7 +97,8 @@ class ProgramImage {
   // Writes the image as an executable file at `path`.
   void Write(const std::filesystem::path& path) const {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
+    const std::vector<char>& bytes = file_.bytes();
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     ASSERT_TRUE(file) << "cannot write " << path;
     ASSERT_EQ(chmod(path.c_str(), 0755), 0) << path;
@@ -108,18 +107,19 @@ class ProgramImage {
  private:
   template <typename Header, typename Segment>
   void Move(std::uint64_t bias) {
-    auto header = Read<Header>(0);
+    auto header = file_.Read<Header>(0);
     if (kEntryIsDescriptor) {
       const std::size_t code_word = FileOffset<Header, Segment>(header.e_entry);
       using Word = decltype(header.e_entry);
-      Store(code_word, static_cast<Word>(Read<Word>(code_word) + bias));
+      file_.Store(code_word,
+                  static_cast<Word>(file_.Read<Word>(code_word) + bias));
     }
     header.e_entry += bias;
-    Store(0, header);
+    file_.Store(0, header);
     ForEachSegment<Header, Segment>([&](std::size_t at, Segment segment) {
       segment.p_vaddr += bias;
       segment.p_paddr += bias;
-      Store(at, segment);
+      file_.Store(at, segment);
     });
   }
 
@@ -166,30 +166,19 @@ class ProgramImage {
 
   template <typename Header, typename Segment, typename Visit>
   void ForEachSegment(Visit visit) const {
-    const auto header = Read<Header>(0);
+    const auto header = file_.Read<Header>(0);
     for (std::size_t i = 0; i < header.e_phnum; ++i) {
       const std::size_t at = header.e_phoff + i * sizeof(Segment);
-      visit(at, Read<Segment>(at));
+      visit(at, file_.Read<Segment>(at));
     }
   }
 
-  template <typename T>
-  T Read(std::size_t at) const {
-    T value{};
-    if (at + sizeof value <= bytes_.size()) {
-      std::memcpy(&value, bytes_.data() + at, sizeof value);
-    } else {
-      ADD_FAILURE() << "the file ends inside its headers";
-    }
-    return value;
+  static std::vector<char> Contents(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
   }
 
-  template <typename T>
-  void Store(std::size_t at, const T& value) {
-    std::memcpy(bytes_.data() + at, &value, sizeof value);
-  }
-
-  std::vector<char> bytes_;
+  ElfBytes file_;
 };
 
 // A directory of the test's own, removed with what it holds.
