@@ -4,23 +4,16 @@
 # programs, which run on no C library and so cannot carry a sanitizer.
 #
 # A native build runs every test. A cross build runs only the tests of the
-# built programs (black-box, ELF, install, package), cross-built like them
-# and run under CMAKE_CROSSCOMPILING_EMULATOR, or, where the target's C
-# library cannot run, built for the build machine (tests/CMakeLists.txt);
-# the unit tests test code that is the same on every target, and run
-# natively.
+# built programs (black-box, ELF, install, package), built for the build
+# machine in a tree of their own (tests/build_machine.cmake), which includes
+# this file natively; the unit tests test code that is the same on every
+# target, and run natively.
 if(CMAKE_CROSSCOMPILING)
   set(BUILD_UNIT_TESTS OFF)
-  # Debian's GoogleTest for the build machine does not link for the target;
-  # its sources, from the same package, are built for the target instead,
-  # where the tests are (tests/CMakeLists.txt).
-  if(NOT CROSS_TESTS_ON_BUILD_MACHINE)
-    add_subdirectory(cmake/googletest)
-  endif()
-else()
-  set(BUILD_UNIT_TESTS ON)
-  find_package(GTest REQUIRED)
+  return()
 endif()
+set(BUILD_UNIT_TESTS ON)
+find_package(GTest REQUIRED)
 include(GoogleTest)
 
 option(SANITIZE
@@ -28,12 +21,6 @@ option(SANITIZE
 
 # What every test target is compiled and linked with.
 add_library(test_options INTERFACE)
-# A cross build's tests only start and read the programs, which keep their
-# own options: they and GoogleTest, most of a cross tree's build, are
-# compiled unoptimised, which is faster.
-if(CMAKE_CROSSCOMPILING)
-  target_compile_options(test_options INTERFACE -O0)
-endif()
 if(SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
@@ -42,23 +29,14 @@ if(SANITIZE)
 endif()
 
 # add_gtest(NAME SOURCE... [LIBRARIES library...] [REQUIRES fixture...])
-# A GoogleTest binary whose tests CTest runs, only once the fixtures it
-# REQUIRES have been set up: natively one by one, and in a cross build all
-# in one run of the binary, which names each failed test in its output,
-# as each process there starts the target's C library under the emulator.
+# A GoogleTest binary whose tests CTest runs one by one, only once the
+# fixtures it REQUIRES have been set up.
 function(add_gtest name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES;REQUIRES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE
     ${ARG_LIBRARIES} test_options GTest::gtest_main)
-  if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-      FIXTURES_REQUIRED "${ARG_REQUIRES}")
-  else()
-    gtest_discover_tests(${name}
-      PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
-  endif()
+  gtest_discover_tests(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
 endfunction()
 
 # add_compile_time_test(NAME SOURCE [CASES CASE:REGEX...])

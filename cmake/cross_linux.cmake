@@ -5,15 +5,13 @@
 # build, "" where none does): not every triplet is <processor>-linux-gnu,
 # nor every emulator qemu-<processor>. A toolchain file whose target the
 # build machine's kernel runs itself sets CROSS_RUNS_NATIVELY, and its
-# programs and tests then run without qemu, which still counts their
-# instructions. One whose target's C library cannot run here sets
-# CROSS_TESTS_ON_BUILD_MACHINE (tests/CMakeLists.txt).
+# programs then run without qemu, which still counts their instructions.
 #
 # CROSS_COMPILER, which a preset sets, chooses the compiler: gcc, Debian's
 # <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,
-# which links with lld-19 (cmake/Clang.cmake) and takes the target's C
-# library and libstdc++ from the same cross toolchain. Either way the
-# triplet's own binutils archive, copy, read and strip.
+# which links with lld-19 (cmake/Clang.cmake). Either way the triplet's own
+# binutils archive, copy, disassemble, read and strip. The tests are built
+# for the build machine (tests/build_machine.cmake).
 #
 # It sets, for the build: TARGET_QEMU, the qemu-user program for the
 # target; TARGET_PROGRAM_EMULATOR, what the tests start the built programs
@@ -51,17 +49,11 @@ else()
   set(TARGET_QEMU "")
 endif()
 set(TARGET_PROGRAMS_RUN ON)
-# The tests link against the target's C library, which the emulator, or
-# the target's own dynamic loader, finds under that root; the programs need
-# nothing from it.
 if(CROSS_RUNS_NATIVELY)
   set(TARGET_PROGRAM_EMULATOR "")
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CROSS_LOADER} --library-path /usr/${CROSS_TRIPLET}/lib)
 elseif(NOT TARGET_QEMU)
   set(TARGET_PROGRAM_EMULATOR "")
   set(TARGET_PROGRAMS_RUN OFF)
 else()
   set(TARGET_PROGRAM_EMULATOR ${TARGET_QEMU})
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TARGET_QEMU} -L /usr/${CROSS_TRIPLET})
 endif()

@@ -1,10 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The toolchain file for a cross build for x32 Linux. Neither this
 # machine's kernel, built without the x32 ABI, nor qemu-user runs x32
-# programs: the tests are built for the build machine, and read the
-# programs as files without running them.
+# programs: the tests read the programs as files without running them.
 set(CMAKE_SYSTEM_PROCESSOR x32)
 set(CROSS_TRIPLET x86_64-linux-gnux32)
 set(CROSS_QEMU "")
-set(CROSS_TESTS_ON_BUILD_MACHINE ON)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The harness and the tests of a cross tree whose target's C library
-# cannot run here, built for the build machine by its own compiler: a tree
-# of their own (tests/build_machine/ in this tree), which this tree builds
-# after its programs and whose tests it runs as its own. That tree reads
+# The harness and the tests of a cross tree, built for the build machine by
+# its own compiler: a tree of their own (tests/build_machine/ in this
+# tree), which this tree builds after its programs and whose tests it runs
+# as its own. That tree reads
 # this one's facts (tested_tree.cmake) from a file that sets each, and
 # starts the programs through the target's emulator.
 include(ExternalProject)

@@ -3,9 +3,10 @@
 # programs of one tree, whose facts tested_tree.cmake states: the emulator
 # that runs its programs (TARGET_PROGRAM_EMULATOR, none in a native
 # build), its ELF machine and class, and what its start relocates; its
-# Debian architecture they take from dpkg. Included by tests/CMakeLists.txt
-# in the tree that built the programs, or by build_machine/CMakeLists.txt in
-# a tree of its own for the build machine, with the same facts.
+# Debian architecture they take from dpkg. Built for the build machine:
+# included by tests/CMakeLists.txt in a native tree, which built the
+# programs, or by build_machine/CMakeLists.txt in a cross tree's tree of
+# its own, with the same facts.
 set(tests_source_dir ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(source_dir ${tests_source_dir} DIRECTORY)
 
@@ -33,9 +34,7 @@ program_paths(shown_program_paths ${programs})
 add_executable(show_programs ${tests_source_dir}/show_programs.cpp)
 target_link_libraries(show_programs PRIVATE run_program)
 target_compile_definitions(show_programs PRIVATE ${shown_program_paths})
-add_custom_target(run
-  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>
-  USES_TERMINAL)
+add_custom_target(run COMMAND show_programs USES_TERMINAL)
 depend_on_programs(run show_programs ${programs})
 
 if(NOT BUILD_TESTING)
@@ -116,8 +115,7 @@ if(TARGET_PROGRAMS_RUN)
   # that never ends then fails this one within its deadline (5 s a program),
   # and CTest runs none of the tests that require it, each of which would
   # wait out the same deadline in turn.
-  add_test(NAME Programs.EachEnds
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>)
+  add_test(NAME Programs.EachEnds COMMAND show_programs)
   set_tests_properties(Programs.EachEnds PROPERTIES FIXTURES_SETUP programs_end)
 
   # What `run` prints when every program is right: one line each, no more.
@@ -126,8 +124,7 @@ if(TARGET_PROGRAMS_RUN)
     string(APPEND one_line_each
       "${program} wrote \"[^\n]*\" \\([0-9]+ bytes\\) and exited with 0\n")
   endforeach()
-  add_test(NAME Run.PrintsALineAProgramAndNothingElse
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:show_programs>)
+  add_test(NAME Run.PrintsALineAProgramAndNothingElse COMMAND show_programs)
   set_tests_properties(Run.PrintsALineAProgramAndNothingElse PROPERTIES
     PASS_REGULAR_EXPRESSION "${one_line_each}$" FIXTURES_REQUIRED programs_end)
 
@@ -147,8 +144,7 @@ if(TARGET_PROGRAMS_RUN)
     string(REGEX MATCH "^[^:]*" program "${case}")
     string(REGEX REPLACE "^[^:]*:" "" failure "${case}")
     add_test(NAME Run.FailsOn.${program}
-      COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
-        $<TARGET_FILE:show_wrong_programs> ${program})
+      COMMAND show_wrong_programs ${program})
     set_tests_properties(Run.FailsOn.${program} PROPERTIES
       PASS_REGULAR_EXPRESSION "${failure}" FIXTURES_REQUIRED programs_end)
   endforeach()
