@@ -115,7 +115,7 @@ using Relocation = RelocationWithAddend;
   "  .type _start, @function\n"             \
   "_start:\n"                               \
   "  br $9, 1f\n"                           \
-  "  .zero %[handler_at]\n"                 \
+  "  .fill %[handler_at], 1, 0\n"           \
   "  .quad 1\n"                             \
   "  .zero %[size] - %[handler_at] - 8\n"   \
   "  .ascii " text "\n"                     \

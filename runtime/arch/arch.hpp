@@ -53,7 +53,8 @@
 // address one step from the program counter, unless its header says
 // otherwise. Its operands are the numbers above, the disposition's shape
 // ([handler_at], [size]) and the text's [length]; `text` is the text as a
-// quoted string.
+// quoted string. The bytes before the handler are a `.fill`, which takes
+// a count of 0 quietly, where GNU as warns of a `.zero` of 0.
 //
 // Nothing above this layer names a register, an instruction or a number of
 // one architecture.

@@ -153,8 +153,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 
 // The hand-written floor (arch.hpp). As in the entry, `bl` and its delay
 // slot give r1 the address after them, from which the data lies one `ldo`
-// away. The handler's offset is 0, which `.zero` warns of and `.fill`
-// takes.
+// away.
 // clang-format off
 #define RT_ARCH_FLOOR_ASM(text)                 \
   "  .pushsection .text.floor, \"ax\"\n"        \

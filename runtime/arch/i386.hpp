@@ -102,7 +102,7 @@ using Relocation = RelocationInPlace;
   "  int $0x80\n"                                       \
   "  .balign 4\n"                                       \
   ".Lfloor_ignore:\n"                                   \
-  "  .zero %c[handler_at]\n"                            \
+  "  .fill %c[handler_at], 1, 0\n"                      \
   "  .long 1\n"                                         \
   "  .zero %c[size] - %c[handler_at] - 4\n"             \
   ".Lfloor_text:\n"                                     \

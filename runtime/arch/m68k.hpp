@@ -105,7 +105,7 @@ using Relocation = RelocationWithAddend;
   "  trap #0\n"                             \
   "  .balign 4\n"                           \
   ".Lfloor_ignore:\n"                       \
-  "  .zero %c[handler_at]\n"                \
+  "  .fill %c[handler_at], 1, 0\n"          \
   "  .long 1\n"                             \
   "  .zero %c[size] - %c[handler_at] - 4\n" \
   ".Lfloor_text:\n"                         \

@@ -164,7 +164,7 @@ using Relocation = RelocationInPlace;
   "  .set noreorder\n"                                   \
   "  bal 1f\n"                                           \
   "  li $a0, %[signal]\n"                                \
-  "  .zero %[handler_at]\n"                              \
+  "  .fill %[handler_at], 1, 0\n"                        \
   "  " RT_MIPS_DATA " 1\n"                               \
   "  .zero %[size] - %[handler_at] - " RT_MIPS_WORD "\n" \
   "  .ascii " text "\n"                                  \

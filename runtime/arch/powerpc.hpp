@@ -107,7 +107,7 @@ using SigAction = RestorerSigAction;
   "  sc\n"                                  \
   "  .balign 8\n"                           \
   ".Lfloor_ignore:\n"                       \
-  "  .zero %c[handler_at]\n"                \
+  "  .fill %c[handler_at], 1, 0\n"          \
   "  " RT_POWERPC_DATA " 1\n"               \
   "  .zero %c[size] - %c[handler_at] - " RT_POWERPC_WORD "\n" \
   ".Lfloor_text:\n"                         \

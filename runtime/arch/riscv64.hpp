@@ -101,7 +101,7 @@ using Relocation = RelocationWithAddend;
   "  ecall\n"                               \
   "  .balign 8\n"                           \
   ".Lfloor_ignore:\n"                       \
-  "  .zero %c[handler_at]\n"                \
+  "  .fill %c[handler_at], 1, 0\n"          \
   "  .quad 1\n"                             \
   "  .zero %c[size] - %c[handler_at] - 8\n" \
   ".Lfloor_text:\n"                         \

@@ -108,7 +108,7 @@ using Relocation = RelocationWithAddend;
   "  svc %[exit]\n"                       \
   "  .balign 8\n"                         \
   ".Lfloor_ignore:\n"                     \
-  "  .zero %[handler_at]\n"               \
+  "  .fill %[handler_at], 1, 0\n"         \
   "  .quad 1\n"                           \
   "  .zero %[size] - %[handler_at] - 8\n" \
   ".Lfloor_text:\n"                       \

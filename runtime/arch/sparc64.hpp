@@ -130,7 +130,7 @@ using Relocation = RelocationWithAddend;
   "_start:\n"                               \
   "  call 1f\n"                             \
   "   mov %[signal], %%o0\n"                \
-  "  .zero %[handler_at]\n"                 \
+  "  .fill %[handler_at], 1, 0\n"           \
   "  .xword 1\n"                            \
   "  .zero %[size] - %[handler_at] - 8\n"   \
   "  .ascii " text "\n"                     \

@@ -67,7 +67,7 @@ using Relocation = RelocationWithAddend;
   "  syscall\n"                             \
   "  .balign 8\n"                           \
   ".Lfloor_ignore:\n"                       \
-  "  .zero %c[handler_at]\n"                \
+  "  .fill %c[handler_at], 1, 0\n"          \
   "  .byte 1\n"                             \
   "  .zero %c[size] - %c[handler_at] - 1\n" \
   ".Lfloor_text:\n"                         \
