@@ -354,6 +354,8 @@ struct Options {
   int runs = 2000;
   std::string report = BENCH_REPORT;
   bool help = false;
+  // Why the command line was refused; empty where it was not.
+  std::string refusal;
 };
 
 // A whole positive decimal number, or nothing.
@@ -366,45 +368,70 @@ std::optional<int> PositiveNumber(std::string_view text) {
   return number;
 }
 
-// The options that the command line sets, or nothing where it is not one
-// that the usage line allows.
-std::optional<Options> ParseOptions(int argc, char** argv) {
+// The options that the command line sets, or why it is not one that the
+// usage line allows.
+Options ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
+  for (int i = 1; i < argc && options.refusal.empty(); ++i) {
+    const std::string flag = argv[i];
     if (flag == "--help") {
       options.help = true;
-      continue;
-    }
-    if (i + 1 == argc) return std::nullopt;
-    const char* value = argv[++i];
-    if (flag == "--runs") {
-      const std::optional<int> runs = PositiveNumber(value);
-      if (!runs) return std::nullopt;
-      options.runs = *runs;
-    } else if (flag == "--report") {
+    } else if (flag != "--runs" && flag != "--report") {
+      options.refusal = "unknown option \"" + flag + "\"";
+    } else if (i + 1 == argc) {
+      options.refusal = flag + " takes a value";
+    } else if (const std::string value = argv[++i]; flag == "--report") {
       options.report = value;
+    } else if (const std::optional<int> runs = PositiveNumber(value)) {
+      options.runs = *runs;
     } else {
-      return std::nullopt;
+      options.refusal =
+          "--runs takes a whole number from 1, not \"" + value + "\"";
     }
   }
   return options;
 }
 
+// Where the report goes, opened before a single run, so that a report that
+// cannot be written stops the benchmark before it starts; one that cannot
+// be written in full (a full device) fails at the end.
+class Report {
+ public:
+  explicit Report(std::string path)
+      : path_(std::move(path)), file_(std::fopen(path_.c_str(), "w")) {
+    if (file_ == nullptr) Fail();
+  }
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  void Write(const std::string& text) {
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    if (std::fclose(file_) != 0 || !written) Fail();
+    std::cout << "\n(written to " << path_ << ")\n";
+  }
+
+ private:
+  [[noreturn]] void Fail() const { Die("cannot write the report to " + path_); }
+
+  std::string path_;
+  std::FILE* file_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
+  const Options options = ParseOptions(argc, argv);
+  if (!options.refusal.empty()) {
+    std::cerr << "startup_bench: " << options.refusal << "\n" << kUsage;
     return 2;
   }
-  if (options->help) {
+  if (options.help) {
     std::cout << kUsage;
     return 0;
   }
-  const int runs = options->runs;
-  const std::string& report = options->report;
+  Report report(options.report);
+  const int runs = options.runs;
 
   const std::vector<Command> commands = Commands();
   const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -451,6 +478,5 @@ int main(int argc, char** argv) {
   const std::string text =
       Table(commands, figures, runs) + Targets(commands, figures);
   std::cout << text;
-  std::ofstream(report) << text;
-  std::cout << "\n(written to " << report << ")\n";
+  report.Write(text);
 }

@@ -5,9 +5,13 @@
 // or its end are not the table's; nothing else. It needs no GoogleTest:
 // `run` builds the programs and this alone.
 //
-//   show_programs [NAME...]   the programs named, or else every one
+//   show_programs [NAME...]   the programs named, or else every one;
+//                             a name that is none of them is refused
+#include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +72,8 @@ bool Show(const Program& program) {
   return right;
 }
 
+constexpr char kUsage[] = "usage: show_programs [NAME...]\n";
+
 bool Named(const Program& program, int argc, char** argv) {
   if (argc < 2) return true;
   for (int i = 1; i < argc; ++i) {
@@ -76,14 +82,49 @@ bool Named(const Program& program, int argc, char** argv) {
   return false;
 }
 
-// Shows each program that the command line names; returns whether each
-// was right.
-bool ShowNamed(int argc, char** argv) {
+// The first argument that names no program, or nothing.
+std::optional<std::string_view> Unknown(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view name = argv[i];
+    if (std::none_of(std::begin(SHOWN_PROGRAMS), std::end(SHOWN_PROGRAMS),
+                     [&](const Program& p) { return name == p.name; })) {
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
+// The programs' names, as a sentence lists them: "a, b and c".
+std::string Names() {
+  std::string names;
+  const std::size_t count = std::size(SHOWN_PROGRAMS);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " and " : ", ";
+    names += SHOWN_PROGRAMS[i].name;
+  }
+  return names;
+}
+
+// Shows each program that the command line names; returns the exit
+// status: 0 where each was right, 1 where one was not, and 2 where the
+// command line names something that is no program, which shows none.
+int ShowNamed(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << kUsage << "Runs the programs " << Names()
+              << ", or those named, and shows what each wrote.\n";
+    return 0;
+  }
+  if (const std::optional<std::string_view> unknown = Unknown(argc, argv)) {
+    std::cerr << "show_programs: no program is named \"" << *unknown
+              << "\" (the programs are " << Names() << ")\n"
+              << kUsage;
+    return 2;
+  }
   bool all_right = true;
   for (const Program& program : SHOWN_PROGRAMS) {
     if (Named(program, argc, argv)) all_right = Show(program) && all_right;
   }
-  return all_right;
+  return all_right ? 0 : 1;
 }
 
 }  // namespace
@@ -98,4 +139,4 @@ void HarnessFailure(const std::string& message) {
 
 }  // namespace tests
 
-int main(int argc, char** argv) { return tests::ShowNamed(argc, argv) ? 0 : 1; }
+int main(int argc, char** argv) { return tests::ShowNamed(argc, argv); }
