@@ -165,6 +165,12 @@ if(TARGET_PROGRAMS_RUN)
   endforeach()
 endif()
 
+# The harness itself, natively.
+if(BUILD_UNIT_TESTS)
+  add_gtest(run_program_test ${tests_source_dir}/run_program_test.cpp
+    LIBRARIES run_program harness_failure_gtest)
+endif()
+
 # Configuring the tree where a tool is missing fails, naming the tool and
 # its Debian package: natively, for a g++ and a clang build, and for one
 # cross build, whose tools every cross build finds the same way.

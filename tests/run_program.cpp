@@ -155,6 +155,12 @@ ProcessState ReadProcess(pid_t pid) {
   return process;
 }
 
+// Kills the program `pid` and whatever it started that is still in its
+// process group (Spawn gives each program one of its own), so that a child
+// left holding its standard output ends with it. The program is not reaped
+// before it is killed, so that its id is still the group's.
+void KillGroup(pid_t pid) { kill(-pid, SIGKILL); }
+
 // Whether a program that has neither ended nor begun to wait in poll has
 // used a fifth of a second of CPU, some twenty times what a start under an
 // emulator takes: it spins, where it should wait.
@@ -218,7 +224,7 @@ void ExpectAsleep(const std::vector<pid_t>& pids) {
 void WaitUntilEachWaits(const std::vector<pid_t>& pids) {
   for (const pid_t pid : pids) {
     if (!WaitUntilWaiting(pid)) {
-      for (const pid_t each : pids) kill(each, SIGKILL);
+      for (const pid_t each : pids) KillGroup(each);
       return;
     }
   }
@@ -327,8 +333,11 @@ pid_t Spawn(const std::string& program, const RunOptions& options, int stdin_fd,
     signal(SIGPIPE, SIG_IGN);
   }
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A process group of its own, which KillGroup ends whole.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK |
+                                            POSIX_SPAWN_SETSIGDEF |
+                                            POSIX_SPAWN_SETPGROUP);
 
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
@@ -387,7 +396,7 @@ class Deadline {
   void Add(pid_t pid) {
     const std::lock_guard lock(mutex_);
     pids_.push_back(pid);
-    if (expired_) kill(pid, SIGKILL);
+    if (expired_) KillGroup(pid);
   }
 
   // Waits until every process has ended, without reaping any, and stops
@@ -418,7 +427,7 @@ class Deadline {
     std::unique_lock lock(mutex_);
     if (woken_.wait_for(lock, limit_, [this] { return ended_; })) return;
     expired_ = true;
-    for (const pid_t pid : pids_) kill(pid, SIGKILL);
+    for (const pid_t pid : pids_) KillGroup(pid);
   }
 
   std::vector<pid_t> pids_;
@@ -523,7 +532,7 @@ CrowdOutcome RunAtOnce(const std::string& program, int copies) {
       deadline.Add(pids.back());
     }
   } else {
-    kill(pids.front(), SIGKILL);
+    KillGroup(pids.front());
   }
   output.write.Reset();
   errors.write.Reset();
