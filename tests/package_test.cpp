@@ -88,9 +88,11 @@ std::vector<ListedEntry> ListedEntries(const std::string& listing) {
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     ListedEntry entry;
-    std::string owner, size, date, minute;
-    fields >> entry.mode >> owner >> size >> date >> minute >> entry.path;
-    entry.time = date + " " + minute;
+    std::string owner;
+    std::string size;
+    std::string minute;
+    fields >> entry.mode >> owner >> size >> entry.time >> minute >> entry.path;
+    entry.time.append(" ").append(minute);
     entries.push_back(entry);
   }
   return entries;
