@@ -3,9 +3,11 @@
 # set CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (Debian's cross compilers are
 # <triplet>-g++) and CROSS_QEMU (the qemu-user program that runs what they
 # build, "" where none does): not every triplet is <processor>-linux-gnu,
-# nor every emulator qemu-<processor>. A toolchain file whose target the
-# build machine's kernel runs itself sets CROSS_RUNS_NATIVELY, and its
-# programs then run without qemu, which still counts their instructions.
+# nor every emulator qemu-<processor>; one that sets no emulator says why
+# nothing here runs its programs in CROSS_NOT_RUN_BECAUSE. A toolchain
+# file whose target the build machine's kernel runs itself sets
+# CROSS_RUNS_NATIVELY, and its programs then run without qemu, which still
+# counts their instructions.
 #
 # CROSS_COMPILER, which a preset sets, chooses the compiler: gcc, Debian's
 # <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,

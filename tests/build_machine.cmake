@@ -44,6 +44,8 @@ if(TARGET_PROGRAMS_RUN)
 else()
   add_custom_target(run
     COMMAND ${CMAKE_COMMAND}
-      "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs."
+      "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs: \
+${CROSS_NOT_RUN_BECAUSE}. The tests check them as files: ctest \
+--test-dir ${PROJECT_BINARY_DIR}"
       -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
 endif()
