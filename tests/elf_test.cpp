@@ -27,7 +27,6 @@ namespace {
 
 constexpr bool kShippedBuild = SHIPPED_BUILD;
 constexpr bool kGotFixup = TARGET_GOT_FIXUP;
-constexpr bool kDataPageOfItsOwn = TARGET_DATA_PAGE_OF_ITS_OWN;
 // The relocations that the target's start or entry applies, as its
 // architecture header states them (the build holds the two alike): the
 // entry in every build where it relocates, the start in any other but
@@ -36,11 +35,14 @@ constexpr unsigned long kRelativeRelocation = TARGET_RELATIVE_RELOCATION;
 constexpr bool kEntryRelocates = TARGET_ENTRY_RELOCATES;
 constexpr bool kStartRelocates =
     !kShippedBuild && !kEntryRelocates && kRelativeRelocation != 0;
+#if TARGET_ELF_MACHINE == EM_ARM || TARGET_ELF_MACHINE == EM_MIPS
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
-// that it builds for; "" in a native build. What the compiler made is held
-// to it, not to anything that the toolchain file's triplet decides.
+// that it builds for, where a machine has several ports. What the compiler
+// made is held to it, not to anything that the toolchain file's triplet
+// decides.
 constexpr char kToolchainName[] = TARGET_TOOLCHAIN;
 constexpr std::string_view kToolchain = kToolchainName;
+#endif
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), in its own byte order, and holds its segments and dynamic
@@ -315,13 +317,14 @@ TEST_P(ElfTest, LoadsOneCodeAndOneDataSegment) {
   EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
 }
 
+#if SHIPPED_BUILD
 // What the kernel maps of a shipped (Release) build fits in one page of
 // the file; debug information and symbols, which it does not map, are not
 // counted. Where the linker starts the data on a page of the file of its
 // own, the code fits in the first page and the data in the second. An
 // unoptimised build's code is larger, and no page is promised for it.
 TEST_P(ElfTest, MapsOnePageAsShipped) {
-  if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
+  constexpr bool kDataPageOfItsOwn = TARGET_DATA_PAGE_OF_ITS_OWN;
   constexpr Elf64_Off kPage = 4096;
   for (const Elf64_Phdr& segment : segments_) {
     if (segment.p_type != PT_LOAD) continue;
@@ -332,6 +335,7 @@ TEST_P(ElfTest, MapsOnePageAsShipped) {
         << "segment at offset " << segment.p_offset;
   }
 }
+#endif
 
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
   for (const Elf64_Phdr& segment : segments_) {
@@ -368,17 +372,17 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   }
 }
 
+#if SHIPPED_BUILD && !TARGET_ENTRY_RELOCATES
 // A shipped build's start has no relocation step, which would cost
 // instructions with nothing to apply: nothing refers to the bounds of the
 // relocation table, which the link defines only where something does.
 // Read from the build tree's programs, which keep their symbols.
 TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
-  if (!kShippedBuild) GTEST_SKIP() << "not the shipped build type";
-  if (kEntryRelocates) GTEST_SKIP() << "the entry relocates";
   ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));
 }
+#endif
 
 // Where the entry moves the GOT by the load bias (MIPS), it moves every
 // entry past the first two, up to the GOT's end that the link gives: so
@@ -397,7 +401,7 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   ASSERT_EQ(local_entries.has_value(), kGotFixup)
       << (kGotFixup ? "no MIPS GOT, where the build says the entry moves one"
                     : "a MIPS GOT, where the build says the entry moves none");
-  if (!kGotFixup) GTEST_SKIP() << "the entry moves no GOT here";
+  if (!kGotFixup) return;
   const auto got = section_sizes_.find(".got");
   ASSERT_NE(got, section_sizes_.end());
   const Elf64_Xword entry_size = TARGET_ELF_CLASS == ELFCLASS64 ? 8 : 4;
@@ -405,11 +409,11 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   EXPECT_GT(*local_entries, 2U) << "no local entry for the entry to move";
 }
 
+#if TARGET_ELF_MACHINE == EM_ARM
 // Debian's two ARM ports differ in their floating-point calling
 // convention: armhf passes floats in VFP registers, armel does not. The
 // ELF header's flags say which the program was built for.
 TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
-  if (machine_ != EM_ARM) GTEST_SKIP() << "not ARM";
   ASSERT_TRUE(kToolchain == "armhf" || kToolchain == "armel")
       << "an ARM build from the toolchain \"" << kToolchain
       << "\", which names no ARM port";
@@ -417,13 +421,14 @@ TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_HARD) != 0, armhf);
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
 }
+#endif
 
+#if TARGET_ELF_MACHINE == EM_MIPS
 // Debian's six MIPS ports differ in byte order and release as well as in
 // ABI, and the toolchain's name says both: "r6" for release 6, "el" at
 // its end for little-endian. The identification's data byte and the
 // header's architecture level say what the program was built for.
 TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
-  if (machine_ != EM_MIPS) GTEST_SKIP() << "not MIPS";
   ASSERT_TRUE(kToolchain.starts_with("mips"))
       << "a MIPS build from the toolchain \"" << kToolchain
       << "\", which names no MIPS port";
@@ -437,6 +442,7 @@ TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
   EXPECT_EQ(image_.bytes()[EI_DATA],
             kToolchain.ends_with("el") ? ELFDATA2LSB : ELFDATA2MSB);
 }
+#endif
 
 // The start runs no static constructor or destructor; a program that has
 // one would be wrong without a word.

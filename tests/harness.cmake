@@ -93,8 +93,13 @@ endif()
 set(started_tests)
 set(programs_end)
 if(TARGET_PROGRAMS_RUN)
-  set(started_tests programs_test syscalls_test load_test load_address_test
+  set(started_tests programs_test syscalls_test load_test
     runtime_programs_test)
+  # The kernel chooses a static-pie's address; an emulator takes the one
+  # that the headers ask for, which the load-address test moves.
+  if(TARGET_PROGRAM_EMULATOR)
+    list(APPEND started_tests load_address_test)
+  endif()
   set(programs_end programs_end)
 endif()
 foreach(test IN ITEMS elf_test ${started_tests})
@@ -122,10 +127,13 @@ target_compile_definitions(elf_test PRIVATE
 
 if(TARGET_PROGRAMS_RUN)
   target_compile_definitions(syscalls_test PRIVATE STRACE_PATH="${STRACE}")
+endif()
+if(TARGET load_address_test)
   target_compile_definitions(load_address_test PRIVATE
     TARGET_ENTRY_DESCRIPTOR=$<BOOL:${RUNTIME_ARCH_ENTRY_DESCRIPTOR}>
     TARGET_ELF_BITS=${TESTED_ELF_BITS})
-
+endif()
+if(TARGET_PROGRAMS_RUN)
   # The same, once, before any other test that runs a program: a program
   # that never ends then fails this one within its deadline (5 s a program),
   # and CTest runs none of the tests that require it, each of which would

@@ -91,13 +91,15 @@ const testing::Environment* const kComponentInstallation =
 
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
+// Where something here runs the target's programs.
+#if PROGRAMS_RUN
 TEST_P(InstalledProgramTest, WritesItsText) {
-  if (!PROGRAMS_RUN) GTEST_SKIP() << "nothing here runs the target's programs";
   const Outcome outcome = RunBuiltProgram(
       (Installation::prefix() / "bin" / GetParam().name).string(), {});
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);
 }
+#endif
 
 // What the table of installed sizes (docs/measurements.md) measures: no
 // symbol table.

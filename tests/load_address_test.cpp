@@ -11,7 +11,7 @@
 // program's own, and to its code that is the same as being loaded at that
 // bias. loaded_at, which writes where it lies, shows that it was. The
 // kernel places a static-pie itself, at a random address each run, so
-// where the programs run natively these tests are skipped.
+// these tests are built only where an emulator runs the programs.
 //
 // The biases: every power of two 2^k from 2^16 up to 2^30 on a 32-bit
 // target and 2^37 on a 64-bit one (below qemu's stack) that the segments'
@@ -224,12 +224,9 @@ class MovedRuns {
   ScratchDirectory scratch_;
 };
 
-bool RunsNatively() { return TargetEmulator()[0] == '\0'; }
-
 class LoadAddressTest : public testing::TestWithParam<Program> {};
 
 TEST_P(LoadAddressTest, WritesItsTextAtEveryBias) {
-  if (RunsNatively()) GTEST_SKIP() << "the kernel chooses the address";
   const MovedRuns runs(GetParam().path);
   for (const std::uint64_t bias : runs.Biases()) {
     SCOPED_TRACE(testing::Message() << "bias 0x" << std::hex << bias);
@@ -247,7 +244,6 @@ INSTANTIATE_TEST_SUITE_P(RuntimePrograms, LoadAddressTest,
                          testing::ValuesIn(kRuntimePrograms), ProgramName);
 
 TEST(LoadAddress, IsWhereTheHeadersAskAtEveryBias) {
-  if (RunsNatively()) GTEST_SKIP() << "the kernel chooses the address";
   const MovedRuns runs(LOADED_AT_PROGRAM);
   for (const std::uint64_t bias : runs.Biases()) {
     SCOPED_TRACE(testing::Message() << "bias 0x" << std::hex << bias);
