@@ -3,6 +3,33 @@
 
 require_program(GZIP gzip gzip)
 
+# note_built_install(TARGET FILE)
+# Notes that an install rule copies FILE, which TARGET builds: `run`
+# builds every such target, so that what it leaves installs, and an
+# install from a tree where one is missing fails before it copies a file
+# (check_built_installs).
+function(note_built_install target file)
+  set_property(GLOBAL APPEND PROPERTY BUILT_INSTALL_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY BUILT_INSTALL_FILES ${file})
+endfunction()
+
+# check_built_installs()
+# The first install step of every component, written once every rule is
+# known: fails, naming the build command, where a file that the tree
+# builds and an install rule copies is missing.
+function(check_built_installs)
+  get_property(files GLOBAL PROPERTY BUILT_INSTALL_FILES)
+  set(check ${PROJECT_BINARY_DIR}/check_built_installs.cmake)
+  file(GENERATE OUTPUT ${check} CONTENT "\
+foreach(file IN ITEMS ${files})
+  if(NOT EXISTS \"\${file}\")
+    message(FATAL_ERROR \"\${file} is not built, and nothing was installed: \"
+      \"build the tree first: cmake --build ${PROJECT_BINARY_DIR}\")
+  endif()
+endforeach()
+")
+endfunction()
+
 # install_gzipped(FILE DESTINATION [COMPONENT component])
 # Installs FILE compressed, as FILE's name with .gz, into DESTINATION, the
 # way Debian wants manual pages and changelogs. gzip -n leaves out the name
@@ -19,6 +46,7 @@ function(install_gzipped file destination)
     COMMENT "Compressing ${name}")
   string(MAKE_C_IDENTIFIER "gzip_${name}" target)
   add_custom_target(${target} ALL DEPENDS ${compressed})
+  note_built_install(${target} ${compressed})
   if(ARG_COMPONENT)
     install(FILES ${compressed} DESTINATION ${destination}
       COMPONENT ${ARG_COMPONENT} EXCLUDE_FROM_ALL)

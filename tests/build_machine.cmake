@@ -38,9 +38,11 @@ add_dependencies(build_machine_tests
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
   ${tests_tree}/CTestTestfile.cmake)
 
+# `run` builds what an install copies too (cmake/Install.cmake).
+get_property(built_installs GLOBAL PROPERTY BUILT_INSTALL_TARGETS)
 if(TARGET_PROGRAMS_RUN)
   add_custom_target(run COMMAND ${tests_tree}/show_programs USES_TERMINAL)
-  add_dependencies(run build_machine_tests)
+  add_dependencies(run build_machine_tests ${built_installs})
 else()
   add_custom_target(run
     COMMAND ${CMAKE_COMMAND}

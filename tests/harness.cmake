@@ -36,6 +36,12 @@ target_link_libraries(show_programs PRIVATE run_program)
 target_compile_definitions(show_programs PRIVATE ${shown_program_paths})
 add_custom_target(run COMMAND show_programs USES_TERMINAL)
 depend_on_programs(run show_programs ${programs})
+# And what an install copies, in the tree that built the programs, so that
+# a tree that ran `run` installs (cmake/Install.cmake).
+get_property(built_installs GLOBAL PROPERTY BUILT_INSTALL_TARGETS)
+if(built_installs)
+  add_dependencies(run ${built_installs})
+endif()
 
 if(NOT BUILD_TESTING)
   return()
@@ -222,6 +228,11 @@ if(BUILD_UNIT_TESTS)
         ${source_dir} ${preset} ${tool} ${package}
         ${CMAKE_CURRENT_BINARY_DIR}/without ${target})
   endforeach()
+
+  # What a user does after the quick start's `run`: install, uninstall.
+  add_test(NAME Install.AfterRunAndBack
+    COMMAND ${tests_source_dir}/install_after_run ${CMAKE_COMMAND}
+      ${source_dir} ${CMAKE_CURRENT_BINARY_DIR}/after_run)
 
   # A maintainer that is not of Debian's form is refused, named.
   foreach(case IN ITEMS "Empty:" "NoAddress:no email here"
