@@ -1,7 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Install helpers.
-
-require_program(GZIP gzip gzip)
+# Install helpers, which compress with gzip (GZIP, from require_tools).
 
 # note_built_install(TARGET FILE)
 # Notes that an install rule copies FILE, which TARGET builds: `run`
@@ -61,7 +59,6 @@ endfunction()
 function(add_manual_page page)
   install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man1)
   if(BUILD_UNIT_TESTS)
-    require_program(GROFF groff groff-base)
     get_filename_component(source ${page} ABSOLUTE)
     add_test(NAME ManualPage.${page}
       COMMAND ${GROFF} -ww -z -man ${source})

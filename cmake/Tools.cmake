@@ -1,24 +1,71 @@
 # SPDX-License-Identifier: MIT
 # The tools that the build and its tests run, each found when the tree is
-# configured, so that one that is missing fails there, named with the
-# Debian package that has it, rather than a step long after, or a test
-# that skips.
+# configured, so that those that are missing fail there, all in one
+# message that names the Debian package of each, rather than one a try, a
+# step long after, or a test that skips.
 
 # require_program(VARIABLE NAME PACKAGE)
-# Sets VARIABLE, a cache entry, to where NAME is on PATH, or fails with
-# "NAME is missing: apt-get install PACKAGE".
+# Sets VARIABLE, a cache entry, to where NAME is on PATH, or notes NAME
+# and PACKAGE as missing, for report_missing_tools.
 function(require_program variable name package)
   find_program(${variable} ${name} PATHS ENV PATH NO_DEFAULT_PATH)
   if(NOT ${variable})
-    message(FATAL_ERROR "${name} is missing: apt-get install ${package}")
+    set_property(GLOBAL APPEND PROPERTY MISSING_TOOLS ${name})
+    set_property(GLOBAL APPEND PROPERTY MISSING_PACKAGES ${package})
+  endif()
+endfunction()
+
+# report_missing_tools()
+# Fails where require_program has noted a missing tool, naming each and,
+# in one line that installs them all, their packages.
+function(report_missing_tools)
+  get_property(tools GLOBAL PROPERTY MISSING_TOOLS)
+  if(NOT tools)
+    return()
+  endif()
+  get_property(packages GLOBAL PROPERTY MISSING_PACKAGES)
+  list(REMOVE_DUPLICATES packages)
+  string(JOIN ", " tools ${tools})
+  string(JOIN " " packages ${packages})
+  message(FATAL_ERROR "Missing: ${tools}. Install them with:\n"
+    "  apt-get install ${packages}")
+endfunction()
+
+# require_tools()
+# Requires what the tree's build runs beside its compiler (gzip) and,
+# where it has tests, what they run: GoogleTest, dpkg's and lintian's
+# tools, tar, groff for the manual pages' test natively, and strace where
+# the programs run as they are. Called before the compiler is enabled, so
+# that one message names whatever is missing.
+function(require_tools)
+  require_program(GZIP gzip gzip)
+  if(DEFINED BUILD_TESTING AND NOT BUILD_TESTING)
+    return()
+  endif()
+  find_path(GTEST_HEADERS gtest/gtest.h NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT GTEST_HEADERS)
+    set_property(GLOBAL APPEND PROPERTY MISSING_TOOLS GoogleTest)
+    set_property(GLOBAL APPEND PROPERTY MISSING_PACKAGES libgtest-dev)
+  endif()
+  require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev)
+  require_program(DPKG_DEB dpkg-deb dpkg)
+  require_program(LINTIAN lintian lintian)
+  require_program(TAR tar tar)
+  if(NOT CMAKE_CROSSCOMPILING)
+    require_program(GROFF groff groff-base)
+  endif()
+  # The emulator traces the system calls where it runs the programs.
+  if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
+    require_program(STRACE strace strace)
   endif()
 endfunction()
 
 # require_cxx_compiler()
 # Requires the C++ compiler that the build names, by a preset or a
 # toolchain file, or else g++, where its name tells its Debian package:
-# g++, a cross compiler <triplet>-g++ (g++-<triplet>), or clang++-N
-# (clang-N). A compiler named by its path is CMake's to check.
+# g++, a cross compiler <triplet>-g++ (g++-<triplet>, with '_' as '-'),
+# or clang++-N (clang-N) and the lld-N that it links with. A compiler
+# named by its path is CMake's to check.
 function(require_cxx_compiler)
   set(compiler g++)
   if(CMAKE_CXX_COMPILER)
@@ -27,9 +74,11 @@ function(require_cxx_compiler)
   if(compiler STREQUAL "g++")
     set(package g++)
   elseif(compiler MATCHES "^(.+)-g\\+\\+$")
-    set(package g++-${CMAKE_MATCH_1})
+    string(REPLACE "_" "-" package g++-${CMAKE_MATCH_1})
   elseif(compiler MATCHES "^clang\\+\\+-([0-9]+)$")
     set(package clang-${CMAKE_MATCH_1})
+    require_program(RUNTIME_LLD_PATH ld.lld-${CMAKE_MATCH_1}
+      lld-${CMAKE_MATCH_1})
   else()
     return()
   endif()
@@ -55,7 +104,8 @@ endfunction()
 # benchmark, the instruction count), none of which building the programs
 # needs: where NAME is missing the tree still configures. Sets
 # VARIABLE_CHECK to a target, on which each target that runs the tool
-# depends, that fails with require_program's message where NAME is missing.
+# depends, that fails with "NAME is missing: apt-get install PACKAGE"
+# where NAME is missing.
 function(find_tool variable name package)
   find_program(${variable} ${name} PATHS ENV PATH NO_DEFAULT_PATH)
   set(check check_${name})

@@ -40,10 +40,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
+# The triplet's binutils come with its g++ package, which the README
+# lists for either compiler.
+string(REPLACE "_" "-" cross_package g++-${CROSS_TRIPLET})
 foreach(tool IN ITEMS ar ranlib objcopy objdump readelf strip)
   string(TOUPPER ${tool} TOOL)
-  require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool}
-    binutils-${CROSS_TRIPLET})
+  require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool} ${cross_package})
 endforeach()
 if(CROSS_QEMU)
   require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)

@@ -67,16 +67,8 @@ add_library(harness_failure_gtest STATIC
   ${tests_source_dir}/harness_failure_gtest.cpp)
 target_link_libraries(harness_failure_gtest PUBLIC run_program GTest::gtest)
 
-# The tools that the tests run, by the paths found for them.
-require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev)
-require_program(DPKG_DEB dpkg-deb dpkg)
-require_program(LINTIAN lintian lintian)
-require_program(TAR tar tar)
-# Where the programs run as they are, strace traces their system calls;
-# the emulator traces them where it runs them.
-if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
-  require_program(STRACE strace strace)
-endif()
+# The tools that the tests run are found by require_tools
+# (cmake/Tools.cmake), where the tree is configured.
 
 program_paths(program_paths ${programs} ${runtime_test_programs})
 
@@ -203,14 +195,19 @@ if(BUILD_UNIT_TESTS)
       "gcc:tar:tar"
       "gcc:strace:strace"
       "clang:clang++-19:clang-19"
+      "clang:ld.lld-19:lld-19"
       "aarch64:aarch64-linux-gnu-g++:g++-aarch64-linux-gnu"
-      "aarch64:aarch64-linux-gnu-objcopy:binutils-aarch64-linux-gnu"
-      "s390x:s390x-linux-gnu-strip:binutils-s390x-linux-gnu"
-      # Each of these triplets differs from its processor's name.
-      "armhf:arm-linux-gnueabihf-objcopy:binutils-arm-linux-gnueabihf"
-      "armel:arm-linux-gnueabi-objcopy:binutils-arm-linux-gnueabi"
-      "ppc64le:powerpc64le-linux-gnu-objcopy:binutils-powerpc64le-linux-gnu"
-      "mips64el:mips64el-linux-gnuabi64-objcopy:binutils-mips64el-linux-gnuabi64"
+      # A triplet's binutils come with its g++ package.
+      "aarch64:aarch64-linux-gnu-objcopy:g++-aarch64-linux-gnu"
+      "aarch64-clang:aarch64-linux-gnu-objdump:g++-aarch64-linux-gnu"
+      "s390x:s390x-linux-gnu-strip:g++-s390x-linux-gnu"
+      # Each of these triplets differs from its processor's name, and x32's
+      # package from its triplet.
+      "armhf:arm-linux-gnueabihf-objcopy:g++-arm-linux-gnueabihf"
+      "armel:arm-linux-gnueabi-objcopy:g++-arm-linux-gnueabi"
+      "ppc64le:powerpc64le-linux-gnu-objcopy:g++-powerpc64le-linux-gnu"
+      "mips64el:mips64el-linux-gnuabi64-objcopy:g++-mips64el-linux-gnuabi64"
+      "x32:x86_64-linux-gnux32-g++:g++-x86-64-linux-gnux32"
       "aarch64:qemu-aarch64:qemu-user")
     string(REPLACE ":" ";" case ${case})
     list(GET case 0 preset)
