@@ -34,8 +34,8 @@ endfunction()
 # require_tools()
 # Requires what the tree's build runs beside its compiler (gzip) and,
 # where it has tests, what they run: GoogleTest, dpkg's and lintian's
-# tools, tar, groff for the manual pages' test natively, and strace where
-# the programs run as they are. Called before the compiler is enabled, so
+# tools, tar, natively groff for the manual pages' test and valgrind for
+# the benchmark's, and strace where the programs run as they are. Called before the compiler is enabled, so
 # that one message names whatever is missing.
 function(require_tools)
   require_program(GZIP gzip gzip)
@@ -51,8 +51,11 @@ function(require_tools)
   require_program(DPKG_DEB dpkg-deb dpkg)
   require_program(LINTIAN lintian lintian)
   require_program(TAR tar tar)
-  if(NOT CMAKE_CROSSCOMPILING)
+  # A cross tree's tests, built in a tree of their own (TESTED_TREE_FACTS),
+  # have neither.
+  if(NOT CMAKE_CROSSCOMPILING AND NOT TESTED_TREE_FACTS)
     require_program(GROFF groff groff-base)
+    require_program(VALGRIND valgrind valgrind)
   endif()
   # The emulator traces the system calls where it runs the programs.
   if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
