@@ -24,6 +24,8 @@ function(report_missing_tools)
     return()
   endif()
   get_property(packages GLOBAL PROPERTY MISSING_PACKAGES)
+  # A toolchain file is read more than once, its tools looked for each time.
+  list(REMOVE_DUPLICATES tools)
   list(REMOVE_DUPLICATES packages)
   string(JOIN ", " tools ${tools})
   string(JOIN " " packages ${packages})
