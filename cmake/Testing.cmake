@@ -58,3 +58,17 @@ function(add_compile_time_test name source)
       PROPERTIES PASS_REGULAR_EXPRESSION ${reason})
   endforeach()
 endfunction()
+
+# add_exit_tests(PREFIX COMMAND CASE...)
+# One test a case, PREFIX.NAME for a case NAME|STATUS|TEXT|ARGUMENT...:
+# COMMAND, run with the ARGUMENTs, must exit with STATUS and write TEXT
+# (tests/exits_with), as a tool answers a command line that it refuses.
+function(add_exit_tests prefix command)
+  foreach(case IN LISTS ARGN)
+    string(REPLACE "|" ";" case "${case}")
+    list(POP_FRONT case name status text)
+    add_test(NAME ${prefix}.${name}
+      COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/exits_with ${status}
+        ${text} ${command} ${case})
+  endforeach()
+endfunction()

@@ -51,16 +51,10 @@ endif()
 # --help, with its exit status and its words. Each case is
 # NAME|STATUS|TEXT|ARGUMENT...
 set(the_programs "(the programs are switch, vars and calculator)")
-foreach(case IN ITEMS
-    "Help|0|usage: show_programs [NAME...]|--help"
-    "UnknownName|2|no program is named \"nosuch\" ${the_programs}|nosuch"
-    "UnknownAmongKnown|2|no program is named \"Vars\" ${the_programs}|Vars|switch")
-  string(REPLACE "|" ";" case "${case}")
-  list(POP_FRONT case name status text)
-  add_test(NAME Run.CommandLine.${name}
-    COMMAND ${tests_source_dir}/exits_with ${status} ${text}
-      $<TARGET_FILE:show_programs> ${case})
-endforeach()
+add_exit_tests(Run.CommandLine $<TARGET_FILE:show_programs>
+  "Help|0|usage: show_programs [NAME...]|--help"
+  "UnknownName|2|no program is named \"nosuch\" ${the_programs}|nosuch"
+  "UnknownAmongKnown|2|no program is named \"Vars\" ${the_programs}|Vars|switch")
 
 target_link_libraries(run_program PUBLIC test_options)
 add_library(harness_failure_gtest STATIC

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/programs.hpp"
@@ -36,58 +38,56 @@ void InstallUnderStrictUmask(const fs::path& prefix,
   ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
 }
 
-fs::path TemporaryPrefix(const std::string& name) {
-  return fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
-}
-
-// Installs the build once for all the tests here, stripped, as the README
-// installs, and removes it at the end.
-class Installation : public testing::Environment {
+// Installs the build once for all the tests here into a prefix of its
+// own, made beforehand with the mode `made_as` where one is given, with
+// `arguments` beside the prefix, and removes it at the end.
+class InstallationInto : public testing::Environment {
  public:
-  static const fs::path& prefix() { return prefix_; }
+  InstallationInto(std::string name, std::vector<std::string> arguments,
+                   std::optional<fs::perms> made_as = std::nullopt)
+      : prefix_(fs::path(testing::TempDir()) /
+                (name + "_" + std::to_string(getpid()))),
+        arguments_(std::move(arguments)),
+        made_as_(made_as) {}
+
+  const fs::path& prefix() const { return prefix_; }
 
   void SetUp() override {
-    prefix_ = TemporaryPrefix("install_test");
     fs::remove_all(prefix_);
-    InstallUnderStrictUmask(prefix_, {"--strip"});
+    if (made_as_) {
+      ASSERT_TRUE(fs::create_directory(prefix_)) << prefix_;
+      fs::permissions(prefix_, *made_as_);
+    }
+    InstallUnderStrictUmask(prefix_, arguments_);
   }
 
   void TearDown() override { fs::remove_all(prefix_); }
 
  private:
-  static inline fs::path prefix_;
+  fs::path prefix_;
+  std::vector<std::string> arguments_;
+  std::optional<fs::perms> made_as_;
 };
 
-const testing::Environment* const kInstallation =
-    testing::AddGlobalTestEnvironment(new Installation);
+InstallationInto* Installed(InstallationInto* installation) {
+  testing::AddGlobalTestEnvironment(installation);
+  return installation;
+}
+
+// The whole build, stripped, as the README installs it.
+const InstallationInto* const kInstallation =
+    Installed(new InstallationInto("install_test", {"--strip"}));
 
 // The mode of a prefix that is open to its group too, with the set-group-ID
 // bit, as Debian's /usr/local is.
 constexpr auto kSharedPrefix = static_cast<fs::perms>(02775);
 
-// Installs one component, the licence, into a prefix made beforehand as
+// One component, the licence, into a prefix made beforehand as
 // kSharedPrefix: a component installed alone has its folders opened too,
 // and access is only added, so that the prefix keeps its own.
-class ComponentInstallation : public testing::Environment {
- public:
-  static const fs::path& prefix() { return prefix_; }
-
-  void SetUp() override {
-    prefix_ = TemporaryPrefix("install_test_component");
-    fs::remove_all(prefix_);
-    ASSERT_TRUE(fs::create_directory(prefix_)) << prefix_;
-    fs::permissions(prefix_, kSharedPrefix);
-    InstallUnderStrictUmask(prefix_, {"--component", "license"});
-  }
-
-  void TearDown() override { fs::remove_all(prefix_); }
-
- private:
-  static inline fs::path prefix_;
-};
-
-const testing::Environment* const kComponentInstallation =
-    testing::AddGlobalTestEnvironment(new ComponentInstallation);
+const InstallationInto* const kComponentInstallation =
+    Installed(new InstallationInto("install_test_component",
+                                   {"--component", "license"}, kSharedPrefix));
 
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
@@ -95,7 +95,7 @@ class InstalledProgramTest : public testing::TestWithParam<Program> {};
 #if PROGRAMS_RUN
 TEST_P(InstalledProgramTest, WritesItsText) {
   const Outcome outcome = RunBuiltProgram(
-      (Installation::prefix() / "bin" / GetParam().name).string(), {});
+      (kInstallation->prefix() / "bin" / GetParam().name).string(), {});
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);
 }
@@ -108,7 +108,7 @@ TEST_P(InstalledProgramTest, IsStripped) {
   options.output = Stdout::kRegularFile;
   options.arguments = {
       "--section-headers", "--wide",
-      (Installation::prefix() / "bin" / GetParam().name).string()};
+      (kInstallation->prefix() / "bin" / GetParam().name).string()};
   const Outcome sections = RunProgram(READELF_PATH, options);
   ASSERT_EQ(sections.exit_status, 0) << sections.error_output;
   EXPECT_NE(sections.output.find(" .text "), std::string::npos)
@@ -118,7 +118,7 @@ TEST_P(InstalledProgramTest, IsStripped) {
 }
 
 TEST_P(InstalledProgramTest, HasItsManualPage) {
-  const fs::path page = Installation::prefix() / "share/man/man1" /
+  const fs::path page = kInstallation->prefix() / "share/man/man1" /
                         (std::string(GetParam().name) + ".1.gz");
   EXPECT_TRUE(fs::is_regular_file(page)) << page;
 }
@@ -144,12 +144,12 @@ void ExpectOpenToAllBelow(const fs::path& prefix, fs::perms folder) {
 }
 
 TEST(Installation, IsOpenToAll) {
-  EXPECT_EQ(fs::status(Installation::prefix()).permissions(), kFolder);
-  ExpectOpenToAllBelow(Installation::prefix(), kFolder);
+  EXPECT_EQ(fs::status(kInstallation->prefix()).permissions(), kFolder);
+  ExpectOpenToAllBelow(kInstallation->prefix(), kFolder);
 }
 
 TEST(ComponentInstallation, IsOpenToAllAndLeavesThePrefixAsItWas) {
-  const fs::path& prefix = ComponentInstallation::prefix();
+  const fs::path& prefix = kComponentInstallation->prefix();
   EXPECT_EQ(fs::status(prefix).permissions(), kSharedPrefix);
   EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zembtools/LICENSE"));
   // Each folder made in it inherits its set-group-ID bit, as Linux gives it.
@@ -159,14 +159,14 @@ TEST(ComponentInstallation, IsOpenToAllAndLeavesThePrefixAsItWas) {
 // The licence and a short README; Debian's copyright, changelog and
 // lintian overrides are the .deb's alone.
 TEST(Installation, HoldsTheUsersDocumentationAndNoDebianFile) {
-  const fs::path doc = Installation::prefix() / "share/doc/zembtools";
+  const fs::path doc = kInstallation->prefix() / "share/doc/zembtools";
   for (const char* file : {"README", "LICENSE"}) {
     EXPECT_TRUE(fs::is_regular_file(doc / file)) << doc / file;
   }
   for (const char* file : {"copyright", "changelog.gz"}) {
     EXPECT_FALSE(fs::exists(doc / file)) << doc / file;
   }
-  EXPECT_FALSE(fs::exists(Installation::prefix() / "share/lintian"));
+  EXPECT_FALSE(fs::exists(kInstallation->prefix() / "share/lintian"));
 }
 
 }  // namespace
