@@ -50,4 +50,16 @@ else()
 ${CROSS_NOT_RUN_BECAUSE}. The tests check them as files: ctest \
 --test-dir ${PROJECT_BINARY_DIR}"
       -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
+  # `run` and `instructions` refuse, saying why: each a build of this
+  # tree, one at a time.
+  if(BUILD_TESTING)
+    foreach(target IN ITEMS run instructions)
+      add_test(NAME ${target}.SaysWhyNothingHereRunsThePrograms
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/exits_with 1
+          ${CROSS_NOT_RUN_BECAUSE}
+          ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+      set_tests_properties(${target}.SaysWhyNothingHereRunsThePrograms
+        PROPERTIES RESOURCE_LOCK build_tree)
+    endforeach()
+  endif()
 endif()
