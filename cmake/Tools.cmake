@@ -4,14 +4,21 @@
 # message that names the Debian package of each, rather than one a try, a
 # step long after, or a test that skips.
 
+# note_missing_tool(NAME PACKAGE)
+# Notes that NAME, which PACKAGE installs, is missing, for
+# report_missing_tools.
+function(note_missing_tool name package)
+  set_property(GLOBAL APPEND PROPERTY MISSING_TOOLS ${name})
+  set_property(GLOBAL APPEND PROPERTY MISSING_PACKAGES ${package})
+endfunction()
+
 # require_program(VARIABLE NAME PACKAGE)
-# Sets VARIABLE, a cache entry, to where NAME is on PATH, or notes NAME
-# and PACKAGE as missing, for report_missing_tools.
+# Sets VARIABLE, a cache entry, to where NAME is on PATH, or notes it
+# missing.
 function(require_program variable name package)
   find_program(${variable} ${name} PATHS ENV PATH NO_DEFAULT_PATH)
   if(NOT ${variable})
-    set_property(GLOBAL APPEND PROPERTY MISSING_TOOLS ${name})
-    set_property(GLOBAL APPEND PROPERTY MISSING_PACKAGES ${package})
+    note_missing_tool(${name} ${package})
   endif()
 endfunction()
 
@@ -37,8 +44,9 @@ endfunction()
 # Requires what the tree's build runs beside its compiler (gzip) and,
 # where it has tests, what they run: GoogleTest, dpkg's and lintian's
 # tools, tar, natively groff for the manual pages' test and valgrind for
-# the benchmark's, and strace where the programs run as they are. Called before the compiler is enabled, so
-# that one message names whatever is missing.
+# the benchmark's, and strace where the programs run as they are. Called
+# before the compiler is enabled, so that one message names whatever is
+# missing.
 function(require_tools)
   require_program(GZIP gzip gzip)
   if(DEFINED BUILD_TESTING AND NOT BUILD_TESTING)
@@ -46,8 +54,7 @@ function(require_tools)
   endif()
   find_path(GTEST_HEADERS gtest/gtest.h NO_CMAKE_FIND_ROOT_PATH)
   if(NOT GTEST_HEADERS)
-    set_property(GLOBAL APPEND PROPERTY MISSING_TOOLS GoogleTest)
-    set_property(GLOBAL APPEND PROPERTY MISSING_PACKAGES libgtest-dev)
+    note_missing_tool(GoogleTest libgtest-dev)
   endif()
   require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev)
   require_program(DPKG_DEB dpkg-deb dpkg)

@@ -224,7 +224,8 @@ if(BUILD_UNIT_TESTS)
   # What a user does after the quick start's `run`: install, uninstall.
   add_test(NAME Install.AfterRunAndBack
     COMMAND ${tests_source_dir}/install_after_run ${CMAKE_COMMAND}
-      ${CMAKE_CPACK_COMMAND} ${source_dir} ${CMAKE_CURRENT_BINARY_DIR}/after_run)
+      ${CMAKE_CPACK_COMMAND} ${source_dir}
+      ${CMAKE_CURRENT_BINARY_DIR}/after_run)
 
   # A maintainer that is not of Debian's form is refused, named.
   foreach(case IN ITEMS "Empty:" "NoAddress:no email here"
