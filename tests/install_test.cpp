@@ -43,7 +43,7 @@ void InstallUnderStrictUmask(const fs::path& prefix,
 // `arguments` beside the prefix, and removes it at the end.
 class InstallationInto : public testing::Environment {
  public:
-  InstallationInto(std::string name, std::vector<std::string> arguments,
+  InstallationInto(const std::string& name, std::vector<std::string> arguments,
                    std::optional<fs::perms> made_as = std::nullopt)
       : prefix_(fs::path(testing::TempDir()) /
                 (name + "_" + std::to_string(getpid()))),
