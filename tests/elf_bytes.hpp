@@ -21,6 +21,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -94,6 +96,12 @@ T Reversed(T value) {
 class ElfBytes {
  public:
   explicit ElfBytes(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
+
+  // The bytes of the file at `path`; none where it cannot be read.
+  static ElfBytes OfFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return ElfBytes({std::istreambuf_iterator<char>(file), {}});
+  }
 
   const std::vector<char>& bytes() const { return bytes_; }
   // The identification's class byte, ELFCLASS32 or ELFCLASS64, or

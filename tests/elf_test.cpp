@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,8 +49,7 @@ constexpr std::string_view kToolchain = kToolchainName;
 class ElfTest : public testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
-    std::ifstream file(GetParam().path, std::ios::binary);
-    image_ = ElfBytes({std::istreambuf_iterator<char>(file), {}});
+    image_ = ElfBytes::OfFile(GetParam().path);
     ASSERT_GE(image_.bytes().size(), std::size_t{EI_NIDENT});
     ASSERT_EQ(std::memcmp(image_.bytes().data(), ELFMAG, SELFMAG), 0);
     ASSERT_EQ(image_.Class(), TARGET_ELF_CLASS);

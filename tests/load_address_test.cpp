@@ -32,7 +32,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,7 +63,7 @@ std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
 // A program's file, whose headers can be moved to ask for another address.
 class ProgramImage {
  public:
-  explicit ProgramImage(const char* path) : file_(Contents(path)) {}
+  explicit ProgramImage(const char* path) : file_(ElfBytes::OfFile(path)) {}
 
   // Adds `bias` to the entry point and to each segment's addresses, and
   // where the entry point is a function descriptor, to its code word,
@@ -171,11 +170,6 @@ class ProgramImage {
       const std::size_t at = header.e_phoff + i * sizeof(Segment);
       visit(at, file_.Read<Segment>(at));
     }
-  }
-
-  static std::vector<char> Contents(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
   }
 
   ElfBytes file_;
