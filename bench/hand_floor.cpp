@@ -3,8 +3,6 @@
 // the numbers and shapes it takes from the same layer as the programs do.
 // It is the instruction count's reference: the least that a program's
 // usual path could run, written by hand.
-#include <cstddef>
-
 #include "runtime/arch/arch.hpp"
 #include "texts.h"
 
@@ -23,7 +21,7 @@ namespace arch = rt::internal::arch;
       :
       : [signal] "i"(arch::kSigxfsz), [sigaction] "i"(arch::kSysRtSigaction),
         [write] "i"(arch::kSysWrite), [exit] "i"(arch::kSysExitGroup),
-        [handler_at] "i"(offsetof(arch::SigAction, handler)),
+        [handler_at] "i"(__builtin_offsetof(arch::SigAction, handler)),
         [size] "i"(sizeof(arch::SigAction)),
         [mask] "i"(sizeof(arch::SigAction::mask)),
         [length] "i"(sizeof TEXT - 1));

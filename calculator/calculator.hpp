@@ -5,7 +5,7 @@
 #ifndef CALCULATOR_CALCULATOR_HPP_
 #define CALCULATOR_CALCULATOR_HPP_
 
-#include <cstdint>
+#include "runtime/integers.hpp"
 
 namespace calculator {
 
@@ -16,8 +16,8 @@ void SumDoesNotFitInInt64();
 }  // namespace overflow
 
 // a + b, or a compile error if the sum does not fit in 64 bits.
-consteval std::int64_t Add(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
+consteval rt::Int64 Add(rt::Int64 a, rt::Int64 b) {
+  rt::Int64 sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) overflow::SumDoesNotFitInInt64();
   return sum;
 }

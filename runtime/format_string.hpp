@@ -12,9 +12,9 @@
 #ifndef RUNTIME_FORMAT_STRING_HPP_
 #define RUNTIME_FORMAT_STRING_HPP_
 
-#include <array>
-#include <cstddef>
-#include <string_view>
+#include "runtime/integers.hpp"
+#include "runtime/internal/array.hpp"
+#include "runtime/text.hpp"
 
 namespace rt {
 
@@ -25,28 +25,28 @@ void OnlyPercentSIsAllowedInAFormat();
 void FormatNeedsOnePercentSForEachOperand();
 }  // namespace internal
 
-template <std::size_t kOperands>
+template <Size kOperands>
 class FormatString {
  public:
   // The literal text around the operands: literal(0), operand 0,
   // literal(1), ..., operand kOperands - 1, literal(kOperands).
-  using Literals = std::array<std::string_view, kOperands + 1>;
+  using Literals = internal::Array<Text, kOperands + 1>;
 
   // Implicit, so that a call site passes the format as a plain literal.
-  template <std::size_t kSize>
+  template <Size kSize>
   // cppcheck-suppress noExplicitConstructor
   // NOLINTNEXTLINE(google-explicit-constructor)
   consteval FormatString(const char (&format)[kSize])
-      : literals_(Split(std::string_view(format, kSize - 1))) {}
+      : literals_(Split(format)) {}
 
   constexpr const Literals& literals() const { return literals_; }
 
  private:
-  static consteval Literals Split(std::string_view format) {
+  static consteval Literals Split(Text format) {
     Literals split{};
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
+    Size count = 0;
+    Size start = 0;
+    for (Size i = 0; i < format.size(); ++i) {
       if (format[i] != '%') continue;
       if (i + 1 == format.size() || format[i + 1] != 's') {
         internal::OnlyPercentSIsAllowedInAFormat();

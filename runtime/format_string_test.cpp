@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
+
+#include "runtime/text.hpp"
 
 namespace rt {
 namespace {
@@ -13,7 +16,11 @@ using Views = std::vector<std::string_view>;
 
 template <std::size_t kOperands>
 Views LiteralsOf(const FormatString<kOperands>& format) {
-  return {format.literals().begin(), format.literals().end()};
+  Views literals;
+  for (const Text literal : format.literals()) {
+    literals.emplace_back(literal.data(), literal.size());
+  }
+  return literals;
 }
 
 TEST(FormatString, SplitsTheLiteralTextAroundEachPercentS) {

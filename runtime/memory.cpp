@@ -7,23 +7,23 @@
 // off, lest it turn their loops back into calls to themselves.
 #include "runtime/internal/memory.hpp"
 
-#include <cstddef>
+#include "runtime/integers.hpp"
 
 extern "C" {
 
-void* memcpy(void* to, const void* from, std::size_t count) {
+void* memcpy(void* to, const void* from, rt::Size count) {
   return rt::internal::MoveBytes(to, from, count);
 }
 
-void* memmove(void* to, const void* from, std::size_t count) {
+void* memmove(void* to, const void* from, rt::Size count) {
   return rt::internal::MoveBytes(to, from, count);
 }
 
-void* memset(void* to, int value, std::size_t count) {
+void* memset(void* to, int value, rt::Size count) {
   return rt::internal::FillBytes(to, value, count);
 }
 
-int memcmp(const void* a, const void* b, std::size_t count) {
+int memcmp(const void* a, const void* b, rt::Size count) {
   return rt::internal::CompareBytes(a, b, count);
 }
 

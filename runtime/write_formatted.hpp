@@ -7,11 +7,11 @@
 // format takes at most 511 operands, so that its text fits one writev;
 // more do not compile. The operation is inlined into its caller, so that an
 // optimised program counts a string literal's length when it is compiled,
-// as it has no strlen to count it with when it runs; a program passes its
-// literals as "..."sv, whose length the literal carries, so that an
-// unoptimised build needs none either.
+// as it has no strlen to count it with when it runs; an operand is an
+// rt::Text, whose length a literal carries, so that an unoptimised build
+// needs none either.
 //
-//   const std::string_view title = "lolkek";
+//   const rt::Text title = "lolkek";
 //   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
 //       // writes the 14 bytes "Title: lolkek\n"
 //   static_cast<void>(rt::WriteFormatted("Hello %s", "%d"));
@@ -19,25 +19,23 @@
 #ifndef RUNTIME_WRITE_FORMATTED_HPP_
 #define RUNTIME_WRITE_FORMATTED_HPP_
 
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <type_traits>
-
 #include "runtime/format_string.hpp"
+#include "runtime/integers.hpp"
+#include "runtime/internal/array.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
+#include "runtime/internal/type_traits.hpp"
 #include "runtime/internal/write_texts.hpp"
+#include "runtime/text.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt {
 
 namespace internal {
-// A conjunction rather than a constrained pack, whose fold some compilers
+// One predicate rather than a constrained pack, whose fold some compilers
 // cannot nest deep enough for the most operands that a format takes.
 template <typename... Operands>
-concept Texts = std::conjunction_v<
-    std::is_convertible<const Operands&, std::string_view>...>;
+concept Texts = kAllTrue<ConvertibleTo<Operands, Text>...>;
 }  // namespace internal
 
 // The same, through `kernel`: the seam that tests replace.
@@ -45,15 +43,15 @@ template <internal::Kernel K, typename... Operands>
 [[gnu::always_inline]] inline WriteResult WriteFormatted(
     K& kernel, const FormatString<sizeof...(Operands)>& format,
     const Operands&... operands) requires internal::Texts<Operands...> {
-  constexpr std::size_t kPieces = 2 * sizeof...(Operands) + 1;
+  constexpr Size kPieces = 2 * sizeof...(Operands) + 1;
   static_assert(kPieces <= internal::abi::kIovMax,
                 "WriteFormatted takes at most 511 operands: with the literals "
                 "around them they make the 1,024 pieces that one writev takes");
   const auto& literals = format.literals();
-  const std::array<std::string_view, sizeof...(Operands)> operand_texts{
-      std::string_view{operands}...};
-  std::array<std::string_view, kPieces> texts;
-  for (std::size_t i = 0; i < operand_texts.size(); ++i) {
+  const internal::Array<Text, sizeof...(Operands)> operand_texts{
+      Text{operands}...};
+  internal::Array<Text, kPieces> texts;
+  for (Size i = 0; i < operand_texts.size(); ++i) {
     texts[2 * i] = literals[i];
     texts[2 * i + 1] = operand_texts[i];
   }

@@ -6,9 +6,9 @@
 // write. A line takes at most 512 operands, so that it fits one writev;
 // more do not compile. The operation is inlined into its caller, so that an
 // optimised program counts a string literal's length when it is compiled,
-// as it has no strlen to count it with when it runs; a program passes its
-// literals as "..."sv, whose length the literal carries, so that an
-// unoptimised build needs none either.
+// as it has no strlen to count it with when it runs; a string is an
+// rt::Text, whose length a literal carries, so that an unoptimised build
+// needs none either.
 //
 //   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
 //   static_cast<void>(rt::WriteLine(':'));            // does not compile
@@ -17,23 +17,21 @@
 // A character is not an integer here: every character type (char, signed
 // and unsigned char, wchar_t, char8_t, char16_t, char32_t) is refused at
 // compile time, since ':' would otherwise be written as "58" where char is
-// signed and not compile where it is not. std::int8_t and std::uint8_t are
-// character types to the compiler and are refused with them; widen an 8-bit
-// integer first, as in rt::WriteLine(int{small}).
+// signed and not compile where it is not. int8_t and uint8_t are character
+// types to the compiler and are refused with them; widen an 8-bit integer
+// first, as in rt::WriteLine(int{small}).
 #ifndef RUNTIME_WRITE_LINE_HPP_
 #define RUNTIME_WRITE_LINE_HPP_
 
-#include <array>
-#include <concepts>
-#include <cstddef>
-#include <string_view>
-#include <type_traits>
-#include <utility>
-
+#include "runtime/integers.hpp"
+#include "runtime/internal/array.hpp"
 #include "runtime/internal/decimal.hpp"
+#include "runtime/internal/index_sequence.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
+#include "runtime/internal/type_traits.hpp"
 #include "runtime/internal/write_texts.hpp"
+#include "runtime/text.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt {
@@ -41,35 +39,32 @@ namespace rt {
 namespace internal {
 
 template <typename T>
-concept Character = std::same_as<T, char> || std::same_as<T, signed char> ||
-    std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
-    std::same_as<T, char8_t> || std::same_as<T, char16_t> ||
-    std::same_as<T, char32_t>;
+concept Character = SameAs<T, char> || SameAs<T, signed char> ||
+    SameAs<T, unsigned char> || SameAs<T, wchar_t> || SameAs<T, char8_t> ||
+    SameAs<T, char16_t> || SameAs<T, char32_t>;
 
 // What write-a-line takes: a string or a signed integer, or a character,
 // which passes only to be refused with a message of its own.
 template <typename T>
-concept LineOperand = std::convertible_to<T, std::string_view> ||
-    std::signed_integral<T> || Character<T>;
+concept LineOperand =
+    ConvertibleTo<T, Text> || SignedIntegral<T> || Character<T>;
 
-// Conjunctions rather than folds, which some compilers cannot nest deep
-// enough for the most operands that a line takes.
+// Predicates over the whole pack rather than folds, which some compilers
+// cannot nest deep enough for the most operands that a line takes.
 template <typename... Operands>
-concept LineOperands =
-    std::conjunction_v<std::bool_constant<LineOperand<Operands>>...>;
+concept LineOperands = kAllTrue<LineOperand<Operands>...>;
 template <typename... Operands>
-concept AnyCharacter =
-    std::disjunction_v<std::bool_constant<Character<Operands>>...>;
+concept AnyCharacter = !kAllTrue<!Character<Operands>...>;
 
-inline std::string_view DefaultForm(std::string_view text) { return text; }
+inline Text DefaultForm(Text text) { return text; }
 
-template <std::signed_integral Integer>
+template <SignedIntegral Integer>
 Decimal DefaultForm(Integer value) {
   return Decimal(value);
 }
 
 // One operand's default form, told from the others by its place.
-template <std::size_t kIndex, typename Form>
+template <Size kIndex, typename Form>
 struct LineForm {
   Form form;
 };
@@ -79,25 +74,23 @@ struct LineForm {
 // 12's template depth (447 compiled) and clang 19's (256 did, 400 did not).
 template <typename Indices, typename... Forms>
 struct LineForms;
-template <std::size_t... kIndices, typename... Forms>
-struct LineForms<std::index_sequence<kIndices...>, Forms...>
+template <Size... kIndices, typename... Forms>
+struct LineForms<IndexSequence<kIndices...>, Forms...>
     : LineForm<kIndices, Forms>... {};
 
-template <std::size_t kIndex, typename Form>
+template <Size kIndex, typename Form>
 const Form& FormAt(const LineForm<kIndex, Form>& slot) {
   return slot.form;
 }
 
-inline std::string_view TextOf(std::string_view text) { return text; }
-inline std::string_view TextOf(const Decimal& decimal) {
-  return decimal.view();
-}
+inline Text TextOf(Text text) { return text; }
+inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 
 // Each form's text, in the operands' order: a pack expanded into a list,
 // where a fold over 512 operands would pass clang's nesting limit of 256.
-template <std::size_t... kIndices, typename... Forms>
-std::array<std::string_view, sizeof...(Forms)> TextsOf(
-    const LineForms<std::index_sequence<kIndices...>, Forms...>& forms) {
+template <Size... kIndices, typename... Forms>
+Array<Text, sizeof...(Forms)> TextsOf(
+    const LineForms<IndexSequence<kIndices...>, Forms...>& forms) {
   return {TextOf(FormAt<kIndices>(forms))...};
 }
 
@@ -117,19 +110,18 @@ template <internal::Kernel K, typename... Operands>
   static_assert(!internal::AnyCharacter<Operands...>,
                 "WriteLine takes no character: pass a string (\":\" rather "
                 "than ':'), or widen an 8-bit integer to int");
-  using namespace std::string_view_literals;
   // The default forms live here until the write is done; the texts point
   // into them.
-  const internal::LineForms<std::index_sequence_for<Operands...>,
+  const internal::LineForms<internal::MakeIndexSequence<sizeof...(Operands)>,
                             decltype(internal::DefaultForm(operands))...>
       forms{{internal::DefaultForm(operands)}...};
-  const std::array texts = internal::TextsOf(forms);
-  std::array<std::string_view, 2 * sizeof...(Operands)> line;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  const auto texts = internal::TextsOf(forms);
+  internal::Array<Text, 2 * sizeof...(Operands)> line;
+  for (Size i = 0; i < texts.size(); ++i) {
     line[2 * i] = texts[i];
-    line[2 * i + 1] = " "sv;
+    line[2 * i + 1] = " ";
   }
-  line.back() = "\n"sv;
+  line.back() = "\n";
   return internal::WriteTexts(kernel, internal::abi::kStdout, line);
 }
 

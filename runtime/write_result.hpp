@@ -3,7 +3,7 @@
 #ifndef RUNTIME_WRITE_RESULT_HPP_
 #define RUNTIME_WRITE_RESULT_HPP_
 
-#include <cstddef>
+#include "runtime/integers.hpp"
 
 namespace rt {
 
@@ -15,7 +15,7 @@ namespace rt {
 //
 //   static_cast<void>(rt::WriteLine(4));
 struct [[nodiscard]] WriteResult {
-  std::size_t bytes;
+  Size bytes;
   int error;
 };
 

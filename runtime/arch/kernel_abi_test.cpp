@@ -12,9 +12,8 @@
 #include <linux/time_types.h>
 #include <linux/uio.h>
 
-#include <cstddef>
-
 #include "runtime/arch/arch.hpp"
+#include "runtime/integers.hpp"
 #include "runtime/internal/linux_abi.hpp"
 
 namespace rt::internal {
@@ -60,7 +59,8 @@ concept HasKernelRestorer = requires(T action) {
 template <typename Ours, typename Kernels>
 constexpr bool RestorersAgree() {
   if constexpr (HasRestorer<Ours> && HasKernelRestorer<Kernels>) {
-    return offsetof(Ours, restorer) == offsetof(Kernels, sa_restorer);
+    return __builtin_offsetof(Ours, restorer) ==
+           __builtin_offsetof(Kernels, sa_restorer);
   } else {
     return HasRestorer<Ours> == HasKernelRestorer<Kernels>;
   }
@@ -69,9 +69,12 @@ constexpr bool RestorersAgree() {
 template <typename Ours, typename Kernels>
 constexpr bool SigActionsAgree() {
   return sizeof(Ours) == sizeof(Kernels) &&
-         offsetof(Ours, handler) == offsetof(Kernels, sa_handler) &&
-         offsetof(Ours, flags) == offsetof(Kernels, sa_flags) &&
-         offsetof(Ours, mask) == offsetof(Kernels, sa_mask) &&
+         __builtin_offsetof(Ours, handler) ==
+             __builtin_offsetof(Kernels, sa_handler) &&
+         __builtin_offsetof(Ours, flags) ==
+             __builtin_offsetof(Kernels, sa_flags) &&
+         __builtin_offsetof(Ours, mask) ==
+             __builtin_offsetof(Kernels, sa_mask) &&
          sizeof(Ours::mask) == sizeof(Kernels::sa_mask) &&
          RestorersAgree<Ours, Kernels>();
 }
@@ -104,31 +107,31 @@ static_assert(SigActionsAgree<OlderSigAction, struct sigaction>());
 // for user space do not declare: the handler and the flags, a word each,
 // then the restorer where the kernel has one (i386 and arm), and the mask
 // of 64 signals.
-constexpr std::size_t kWord = sizeof(unsigned long);
+constexpr rt::Size kWord = sizeof(unsigned long);
 #if defined(__i386__) || defined(__arm__)
-static_assert(offsetof(arch::SigAction, restorer) == 2 * kWord);
-constexpr std::size_t kMaskAt = 3 * kWord;
+static_assert(__builtin_offsetof(arch::SigAction, restorer) == 2 * kWord);
+constexpr rt::Size kMaskAt = 3 * kWord;
 #else
 static_assert(!HasRestorer<arch::SigAction>);
-constexpr std::size_t kMaskAt = 2 * kWord;
+constexpr rt::Size kMaskAt = 2 * kWord;
 #endif
-static_assert(offsetof(arch::SigAction, handler) == 0);
-static_assert(offsetof(arch::SigAction, flags) == kWord);
-static_assert(offsetof(arch::SigAction, mask) == kMaskAt);
+static_assert(__builtin_offsetof(arch::SigAction, handler) == 0);
+static_assert(__builtin_offsetof(arch::SigAction, flags) == kWord);
+static_assert(__builtin_offsetof(arch::SigAction, mask) == kMaskAt);
 static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 static_assert(sizeof(arch::SigAction) == kMaskAt + 64 / 8);
 #elif defined(__x86_64__) && defined(__ILP32__)
 // x32's header declares x86-64's struct with its own sigset_t, one 32-bit
 // word; rt_sigaction, x32's own call, reads the struct of 32-bit code,
 // whose fields lie where the header's do but whose mask holds 64 signals.
-static_assert(offsetof(arch::SigAction, handler) ==
-              offsetof(struct sigaction, sa_handler));
-static_assert(offsetof(arch::SigAction, flags) ==
-              offsetof(struct sigaction, sa_flags));
-static_assert(offsetof(arch::SigAction, restorer) ==
-              offsetof(struct sigaction, sa_restorer));
-static_assert(offsetof(arch::SigAction, mask) ==
-              offsetof(struct sigaction, sa_mask));
+static_assert(__builtin_offsetof(arch::SigAction, handler) ==
+              __builtin_offsetof(struct sigaction, sa_handler));
+static_assert(__builtin_offsetof(arch::SigAction, flags) ==
+              __builtin_offsetof(struct sigaction, sa_flags));
+static_assert(__builtin_offsetof(arch::SigAction, restorer) ==
+              __builtin_offsetof(struct sigaction, sa_restorer));
+static_assert(__builtin_offsetof(arch::SigAction, mask) ==
+              __builtin_offsetof(struct sigaction, sa_mask));
 static_assert(sizeof(sigset_t) == 4);
 static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 #elif defined(__sparc__)
@@ -149,13 +152,18 @@ static_assert(decltype(arch::SigAction::mask)::kSignals == _NSIG);
 #endif
 
 static_assert(sizeof(abi::IoVec) == sizeof(iovec));
-static_assert(offsetof(abi::IoVec, base) == offsetof(iovec, iov_base));
-static_assert(offsetof(abi::IoVec, length) == offsetof(iovec, iov_len));
+static_assert(__builtin_offsetof(abi::IoVec, base) ==
+              __builtin_offsetof(iovec, iov_base));
+static_assert(__builtin_offsetof(abi::IoVec, length) ==
+              __builtin_offsetof(iovec, iov_len));
 
 static_assert(sizeof(abi::PollFd) == sizeof(pollfd));
-static_assert(offsetof(abi::PollFd, fd) == offsetof(pollfd, fd));
-static_assert(offsetof(abi::PollFd, events) == offsetof(pollfd, events));
-static_assert(offsetof(abi::PollFd, revents) == offsetof(pollfd, revents));
+static_assert(__builtin_offsetof(abi::PollFd, fd) ==
+              __builtin_offsetof(pollfd, fd));
+static_assert(__builtin_offsetof(abi::PollFd, events) ==
+              __builtin_offsetof(pollfd, events));
+static_assert(__builtin_offsetof(abi::PollFd, revents) ==
+              __builtin_offsetof(pollfd, revents));
 
 // ppoll takes two longs: __kernel_timespec on a 64-bit architecture, and
 // on a 32-bit one the older __kernel_old_timespec, whose seconds wrap in
@@ -174,10 +182,10 @@ static_assert(arch::kSysPoll >= 0);
 #endif
 #if __SIZEOF_LONG__ == 8 || !defined(__x86_64__)
 static_assert(sizeof(abi::Timespec) == sizeof(KernelTimespec));
-static_assert(offsetof(abi::Timespec, seconds) ==
-              offsetof(KernelTimespec, tv_sec));
-static_assert(offsetof(abi::Timespec, nanoseconds) ==
-              offsetof(KernelTimespec, tv_nsec));
+static_assert(__builtin_offsetof(abi::Timespec, seconds) ==
+              __builtin_offsetof(KernelTimespec, tv_sec));
+static_assert(__builtin_offsetof(abi::Timespec, nanoseconds) ==
+              __builtin_offsetof(KernelTimespec, tv_nsec));
 #endif
 
 }  // namespace

@@ -4,18 +4,17 @@
 #ifndef RUNTIME_INTERNAL_DECIMAL_HPP_
 #define RUNTIME_INTERNAL_DECIMAL_HPP_
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
+#include "runtime/integers.hpp"
+#include "runtime/internal/array.hpp"
+#include "runtime/text.hpp"
 
 namespace rt::internal {
 
 class Decimal {
  public:
-  explicit constexpr Decimal(std::int64_t value) {
-    // The magnitude of INT64_MIN does not fit in int64_t; it does in uint64_t.
-    auto magnitude = static_cast<std::uint64_t>(value);
+  explicit constexpr Decimal(Int64 value) {
+    // The magnitude of INT64_MIN does not fit in Int64; it does in Uint64.
+    auto magnitude = static_cast<Uint64>(value);
     if (value < 0) magnitude = 0 - magnitude;
     do {
       text_[--begin_] = static_cast<char>('0' + magnitude % 10);
@@ -24,15 +23,15 @@ class Decimal {
     if (value < 0) text_[--begin_] = '-';
   }
 
-  constexpr std::string_view view() const {
+  constexpr Text view() const {
     return {text_.data() + begin_, text_.size() - begin_};
   }
 
  private:
   // "-9223372036854775808" is the longest. Only the digits are written,
   // and only they are read.
-  std::array<char, 20> text_;
-  std::size_t begin_ = text_.size();
+  Array<char, 20> text_;
+  Size begin_ = text_.size();
 };
 
 }  // namespace rt::internal

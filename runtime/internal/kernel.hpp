@@ -6,10 +6,9 @@
 #ifndef RUNTIME_INTERNAL_KERNEL_HPP_
 #define RUNTIME_INTERNAL_KERNEL_HPP_
 
-#include <concepts>
-
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/internal/syscall.hpp"
+#include "runtime/internal/type_traits.hpp"
 
 namespace rt::internal {
 
@@ -17,8 +16,8 @@ namespace rt::internal {
 template <typename K>
 concept Kernel = requires(K& kernel, int fd, const abi::IoVec* pieces,
                           int count, abi::PollFd* fds) {
-  { kernel.Writev(fd, pieces, count) } -> std::same_as<long>;
-  { kernel.Poll(fds, 1UL, -1) } -> std::same_as<long>;
+  { kernel.Writev(fd, pieces, count) } -> SameAs<long>;
+  { kernel.Poll(fds, 1UL, -1) } -> SameAs<long>;
 };
 
 struct SystemKernel {

@@ -8,7 +8,7 @@
 #ifndef RUNTIME_INTERNAL_LINUX_ABI_HPP_
 #define RUNTIME_INTERNAL_LINUX_ABI_HPP_
 
-#include <cstddef>
+#include "runtime/integers.hpp"
 
 namespace rt::internal::abi {
 
@@ -19,12 +19,12 @@ inline constexpr int kStdout = 1;
 // One piece of a gathered write; the kernel's `struct iovec`.
 struct IoVec {
   const void* base;
-  std::size_t length;
+  Size length;
 };
 
 // The most pieces that one writev takes; a longer list fails whole, with
 // EINVAL.
-inline constexpr std::size_t kIovMax = 1024;
+inline constexpr Size kIovMax = 1024;
 
 // One descriptor to wait on; the kernel's `struct pollfd`.
 struct PollFd {

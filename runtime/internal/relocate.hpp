@@ -2,7 +2,7 @@
 // The start's one relocation step, in every build type but the shipped
 // one, Release. There, g++ at -O0 on aarch64, riscv64, ppc64le and s390x,
 // at -Os on m68k, and at -O2 and -Os on alpha and sparc64, copies a constant
-// that holds addresses (a format's pieces, a string_view literal) from a table
+// that holds addresses (a format's pieces, a text literal) from a table
 // in the data, each word of which needs the load bias added: so the start
 // adds it to each word that a relative relocation names, before any is
 // read. The table's bounds come from the link (relocations.ld). The

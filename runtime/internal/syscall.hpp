@@ -5,15 +5,13 @@
 #ifndef RUNTIME_INTERNAL_SYSCALL_HPP_
 #define RUNTIME_INTERNAL_SYSCALL_HPP_
 
-#include <bit>
-
 #include "runtime/arch/arch.hpp"
 #include "runtime/internal/linux_abi.hpp"
 
 namespace rt::internal::sys {
 
 inline long Writev(int fd, const abi::IoVec* pieces, int count) {
-  return arch::Syscall3<arch::kSysWritev>(fd, std::bit_cast<long>(pieces),
+  return arch::Syscall3<arch::kSysWritev>(fd, __builtin_bit_cast(long, pieces),
                                           count);
 }
 
@@ -22,14 +20,14 @@ inline long Writev(int fd, const abi::IoVec* pieces, int count) {
 // when it is given none, and so no mask size either.
 inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
   if constexpr (arch::kSysPoll >= 0) {
-    return arch::Syscall3<arch::kSysPoll>(std::bit_cast<long>(fds),
+    return arch::Syscall3<arch::kSysPoll>(__builtin_bit_cast(long, fds),
                                           static_cast<long>(count), timeout_ms);
   } else {
     const abi::Timespec timeout{timeout_ms / 1000,
                                 timeout_ms % 1000 * 1'000'000L};
     return arch::Syscall4<arch::kSysPpoll>(
-        std::bit_cast<long>(fds), static_cast<long>(count),
-        timeout_ms < 0 ? 0 : std::bit_cast<long>(&timeout), 0);
+        __builtin_bit_cast(long, fds), static_cast<long>(count),
+        timeout_ms < 0 ? 0 : __builtin_bit_cast(long, &timeout), 0);
   }
 }
 
@@ -48,11 +46,11 @@ inline constexpr arch::SigAction kIgnoreDisposition = [] {
 [[gnu::always_inline]] inline long IgnoreSignal(int signal) {
 #if defined(RT_ARCH_SIGACTION_TAKES_RESTORER)
   return arch::Syscall5<arch::kSysRtSigaction>(
-      signal, std::bit_cast<long>(&kIgnoreDisposition), 0, 0,
+      signal, __builtin_bit_cast(long, &kIgnoreDisposition), 0, 0,
       sizeof kIgnoreDisposition.mask);
 #else
   return arch::Syscall4<arch::kSysRtSigaction>(
-      signal, std::bit_cast<long>(&kIgnoreDisposition), 0,
+      signal, __builtin_bit_cast(long, &kIgnoreDisposition), 0,
       sizeof kIgnoreDisposition.mask);
 #endif
 }

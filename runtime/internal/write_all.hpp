@@ -22,36 +22,30 @@
 #ifndef RUNTIME_INTERNAL_WRITE_ALL_HPP_
 #define RUNTIME_INTERNAL_WRITE_ALL_HPP_
 
-#include <cstddef>
-#include <limits>
-#include <span>
-#include <string_view>
-
 #include "runtime/arch/arch.hpp"
+#include "runtime/integers.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
+#include "runtime/text.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt::internal {
 
-inline abi::IoVec PieceOf(std::string_view text) {
-  return {text.data(), text.size()};
-}
+inline abi::IoVec PieceOf(Text text) { return {text.data(), text.size()}; }
 inline abi::IoVec PieceOf(const abi::IoVec& piece) { return piece; }
 
 // What a count of bytes is where the pieces hold more together than any
 // answer of the kernel, at most LONG_MAX, can say. As a long it is
 // LONG_MIN, which no answer is either, so that one comparison with an
 // answer tells whether it took the whole text.
-inline constexpr std::size_t kUncounted =
-    static_cast<std::size_t>(std::numeric_limits<long>::max()) + 1;
+inline constexpr Size kUncounted = static_cast<Size>(__LONG_MAX__) + 1;
 
 // The pieces to hand to the kernel, from the front of the list to `end`,
 // and the bytes they hold together, or kUncounted: a count that wrapped
 // could equal what the kernel took of a text that it had not taken whole.
 struct Gathered {
   abi::IoVec* end;
-  std::size_t bytes;
+  Size bytes;
 };
 
 // Lists the non-empty ones of `texts` (strings, or pieces) in order from
@@ -76,7 +70,7 @@ Gathered GatherPieces(const Texts& texts, abi::IoVec* into) {
 // bytes it dropped.
 struct Skipped {
   abi::IoVec* next;
-  std::size_t bytes;
+  Size bytes;
 };
 
 // Drops up to `written` bytes from the front of the pieces from `next` to
@@ -86,13 +80,13 @@ struct Skipped {
 // never against a total, which for pieces longer together than SIZE_MAX
 // would wrap.
 inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
-                           std::size_t written) {
-  std::size_t skipped = 0;
+                           Size written) {
+  Size skipped = 0;
   for (; next != end && written - skipped >= next->length; ++next) {
     skipped += next->length;
   }
   if (next != end) {
-    const std::size_t part = written - skipped;
+    const Size part = written - skipped;
     next->base = static_cast<const char*>(next->base) + part;
     next->length -= part;
     skipped = written;
@@ -111,14 +105,13 @@ inline Skipped SkipWritten(abi::IoVec* next, const abi::IoVec* end,
 template <Kernel K>
 [[gnu::cold, gnu::noinline]] WriteResult FinishWrite(K& kernel, int fd,
                                                      abi::IoVec* end,
-                                                     std::size_t count,
-                                                     std::size_t unwritten,
+                                                     Size count, Size unwritten,
                                                      long answer) {
   abi::IoVec* next = end - count;
   WriteResult result{0, 0};
   while (true) {
     if (answer > 0) {
-      const auto taken = static_cast<std::size_t>(answer);
+      const auto taken = static_cast<Size>(answer);
       // The end, all of the rest at once, seen without walking the pieces.
       if (taken == unwritten) {
         result.bytes += taken;
@@ -164,7 +157,7 @@ inline WriteResult
 WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
   const auto [end, bytes] = gathered;
   if (first == end) return {0, 0};
-  const auto count = static_cast<std::size_t>(end - first);
+  const auto count = static_cast<Size>(end - first);
   const long answer = kernel.Writev(fd, first, static_cast<int>(count));
   if (answer == static_cast<long>(bytes)) return {bytes, 0};
   return FinishWrite(kernel, fd, end, count, bytes, answer);
@@ -177,10 +170,10 @@ WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
 // names no error, rather than retry it forever. `pieces` is consumed, and
 // holds at most abi::kIovMax pieces: Linux refuses a longer list whole.
 //
-//   std::array pieces{PieceOf("Hello "), PieceOf(name)};
+//   Array<abi::IoVec, 2> pieces{PieceOf("Hello "), PieceOf(name)};
 //   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
-template <Kernel K>
-WriteResult WriteAll(K& kernel, int fd, std::span<abi::IoVec> pieces) {
+template <Kernel K, typename Pieces>
+WriteResult WriteAll(K& kernel, int fd, Pieces&& pieces) {
   return WriteGathered(kernel, fd, pieces.data(),
                        GatherPieces(pieces, pieces.data()));
 }

@@ -5,29 +5,26 @@
 // program is compiled, only the pieces that the kernel is handed are
 // stored.
 //
-//   using namespace std::string_view_literals;
-//   const std::array texts{"Hello "sv, name, ""sv};
+//   const Array<Text, 3> texts{"Hello ", name, ""};
 //   const WriteResult result = WriteTexts(kernel, abi::kStdout, texts);
 #ifndef RUNTIME_INTERNAL_WRITE_TEXTS_HPP_
 #define RUNTIME_INTERNAL_WRITE_TEXTS_HPP_
 
-#include <array>
-#include <cstddef>
-#include <span>
-#include <string_view>
-
+#include "runtime/integers.hpp"
+#include "runtime/internal/array.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/internal/write_all.hpp"
+#include "runtime/text.hpp"
 #include "runtime/write_result.hpp"
 
 namespace rt::internal {
 
-template <Kernel K, std::size_t kCount>
+template <Kernel K, Size kCount>
 [[gnu::always_inline]] inline WriteResult WriteTexts(
-    K& kernel, int fd, const std::array<std::string_view, kCount>& texts) {
+    K& kernel, int fd, const Array<Text, kCount>& texts) {
   static_assert(kCount <= abi::kIovMax);
-  std::array<abi::IoVec, kCount> pieces;
+  Array<abi::IoVec, kCount> pieces;
   return WriteGathered(kernel, fd, pieces.data(),
                        GatherPieces(texts, pieces.data()));
 }

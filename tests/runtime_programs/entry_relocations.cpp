@@ -7,12 +7,8 @@
 // or took the addend from the wrong field would pass every other test; a
 // call through a function pointer would then jump to an unrelocated
 // address. Run at every bias of the load-address test.
-#include <string_view>
-
 #include "runtime/internal/relocate.hpp"
 #include "runtime/write_line.hpp"
-
-using namespace std::string_view_literals;
 
 int main() {
   namespace arch = rt::internal::arch;
@@ -28,8 +24,8 @@ int main() {
   }
   // Every program here has records, so none would mean the test is empty.
   if (records == 0) {
-    static_cast<void>(rt::WriteLine("no relocation record"sv));
+    static_cast<void>(rt::WriteLine("no relocation record"));
   } else {
-    static_cast<void>(rt::WriteLine("places that are wrong:"sv, wrong));
+    static_cast<void>(rt::WriteLine("places that are wrong:", wrong));
   }
 }

@@ -2,14 +2,10 @@
 // A program that ends with status 1, which no program on the run time
 // does by itself: it ends the process from main, before the start can end
 // it with 0. Only the test of the `run` target's own check starts it.
-#include <string_view>
-
 #include "runtime/internal/syscall.hpp"
 #include "runtime/write_formatted.hpp"
 
-using namespace std::string_view_literals;
-
 int main() {
-  static_cast<void>(rt::WriteFormatted("exits with %s\n", "1"sv));
+  static_cast<void>(rt::WriteFormatted("exits with %s\n", "1"));
   rt::internal::sys::ExitGroup(1);
 }

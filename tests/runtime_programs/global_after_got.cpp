@@ -7,11 +7,7 @@
 // address that the GOT gives: a fix-up that got the data's address wrong
 // may still read a 0 where it points, but cannot write there. Volatile,
 // so that neither its read nor its store is folded away.
-#include <string_view>
-
 #include "runtime/write_line.hpp"
-
-using namespace std::string_view_literals;
 
 namespace {
 [[gnu::section(".after_got")]] volatile long global;
@@ -20,5 +16,5 @@ namespace {
 int main() {
   const long value = global;
   global = value;
-  static_cast<void>(rt::WriteLine("global:"sv, value));
+  static_cast<void>(rt::WriteLine("global:", value));
 }

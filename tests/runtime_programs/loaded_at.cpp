@@ -4,16 +4,12 @@
 // or on MIPS reads it from the GOT, which is right only once the entry has
 // moved it by the load bias; so a test that asks for a load address sees
 // both that it got it and that the program knows it.
-#include <cstdint>
-#include <string_view>
-
+#include "runtime/integers.hpp"
 #include "runtime/internal/relocate.hpp"
 #include "runtime/write_line.hpp"
 
-using namespace std::string_view_literals;
-
 int main() {
-  const auto address = reinterpret_cast<std::uintptr_t>(__ehdr_start);
+  const auto address = reinterpret_cast<rt::Uintptr>(__ehdr_start);
   static_cast<void>(
-      rt::WriteLine("loaded at"sv, static_cast<std::int64_t>(address)));
+      rt::WriteLine("loaded at", static_cast<rt::Int64>(address)));
 }

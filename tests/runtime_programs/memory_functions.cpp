@@ -8,22 +8,20 @@
 // table, as ARM's does, the table needs relocations, which a shipped
 // build's start does not apply.) The copies are read through the pointer
 // each returns.
-#include <cstddef>
-#include <string_view>
-
+#include "runtime/integers.hpp"
 #include "runtime/write_line.hpp"
 
 extern "C" {
-void* memcpy(void* to, const void* from, std::size_t count);
-void* memmove(void* to, const void* from, std::size_t count);
-void* memset(void* to, int value, std::size_t count);
-int memcmp(const void* a, const void* b, std::size_t count);
+void* memcpy(void* to, const void* from, rt::Size count);
+void* memmove(void* to, const void* from, rt::Size count);
+void* memset(void* to, int value, rt::Size count);
+int memcmp(const void* a, const void* b, rt::Size count);
 }
 
 namespace {
 
 // `count` bytes from where a function's answer points.
-std::string_view Bytes(void* answer, std::size_t count) {
+rt::Text Bytes(void* answer, rt::Size count) {
   return {static_cast<const char*>(answer), count};
 }
 
@@ -36,26 +34,26 @@ char Order(int answer) {
 }  // namespace
 
 int main() {
-  volatile std::size_t one = 1;
-  volatile std::size_t two = 2;
-  volatile std::size_t three = 3;
-  volatile std::size_t four = 4;
-  volatile std::size_t six = 6;
+  volatile rt::Size one = 1;
+  volatile rt::Size two = 2;
+  volatile rt::Size three = 3;
+  volatile rt::Size four = 4;
+  volatile rt::Size six = 6;
   // Each buffer is filled from a string literal when the program runs: an
   // array's initialiser would be a constant of its own, which clang-19
   // reaches through the GOT on s390x, as larl cannot address an odd byte.
   char copied[6];
-  const std::string_view copy_text = Bytes(memcpy(copied, "abcdef", six), 6);
+  const rt::Text copy_text = Bytes(memcpy(copied, "abcdef", six), 6);
   // Overlapping, the source first: a copy from the front would repeat "a".
   char moved[6];
   memcpy(moved, "abcdef", six);
-  const std::string_view move_text = Bytes(memmove(moved + 1, moved, four), 5);
+  const rt::Text move_text = Bytes(memmove(moved + 1, moved, four), 5);
   char filled[6];
   memcpy(filled, "abcdef", six);
-  const std::string_view fill_text = Bytes(memset(filled, 'x', three), 6);
+  const rt::Text fill_text = Bytes(memset(filled, 'x', three), 6);
   const char order[4] = {
       Order(memcmp("ab", "ac", two)), Order(memcmp("ac", "ab", two)),
       Order(memcmp("ab", "ab", two)), Order(memcmp("\x80", "\x01", one))};
-  static_cast<void>(rt::WriteLine(copy_text, move_text, fill_text,
-                                  std::string_view(order, 4)));
+  static_cast<void>(
+      rt::WriteLine(copy_text, move_text, fill_text, rt::Text(order, 4)));
 }

@@ -2,13 +2,9 @@
 // A main that returns a status other than 0, which the run time must not
 // pass on: a program's status is 0 whatever main returned. Its operand is a
 // string literal, whose length is counted when the program is compiled.
-#include <string_view>
-
 #include "runtime/write_formatted.hpp"
 
-using namespace std::string_view_literals;
-
 int main() {
-  static_cast<void>(rt::WriteFormatted("main returns %s\n", "3"sv));
+  static_cast<void>(rt::WriteFormatted("main returns %s\n", "3"));
   return 3;
 }

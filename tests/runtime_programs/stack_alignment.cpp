@@ -5,21 +5,17 @@
 // stack aligned so, so a remainder other than 0 is an entry that broke that
 // word. It shows what an emulator that does not fault on a misaligned
 // stack, as hardware would, lets pass.
-#include <cstdint>
-#include <string_view>
-
 #include "runtime/arch/arch.hpp"
+#include "runtime/integers.hpp"
 #include "runtime/write_line.hpp"
-
-using namespace std::string_view_literals;
 
 int main() {
   constexpr auto kAlignment = rt::internal::arch::kStackAlignment;
   alignas(kAlignment) char local[kAlignment];
-  auto address = reinterpret_cast<std::uintptr_t>(local);
+  auto address = reinterpret_cast<rt::Uintptr>(local);
   // Hides from the compiler that the remainder is 0 by construction.
   asm volatile("" : "+r"(address));
   static_cast<void>(
-      rt::WriteLine("stack-aligned local modulo the alignment:"sv,
-                    static_cast<std::int64_t>(address % kAlignment)));
+      rt::WriteLine("stack-aligned local modulo the alignment:",
+                    static_cast<rt::Int64>(address % kAlignment)));
 }

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 // vars: writes one titled value on standard output.
-#include <string_view>
-
 #include "runtime/write_formatted.hpp"
 
 // A string_view literal carries its length, which a plain literal's
 // conversion would count with strlen in an unoptimised build.
-using namespace std::string_view_literals;
-
 int main() {
-  const std::string_view title = "lolkek"sv;
+  const rt::Text title = "lolkek";
   static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
 }

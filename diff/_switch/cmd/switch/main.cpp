@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 // switch: greets one fixed name on standard output.
-#include <string_view>
-
 #include "internal/switchpkg/switch.hpp"
 
 // A string_view literal carries its length, which a plain literal's
 // conversion would count with strlen in an unoptimised build.
-using namespace std::string_view_literals;
-
-int main() { switchpkg::Say("Zemb"sv); }
+int main() { switchpkg::Say("Zemb"); }

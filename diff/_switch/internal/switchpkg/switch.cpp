@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "internal/switchpkg/switch.hpp"
 
-#include <string_view>
-
+#include "runtime/text.hpp"
 #include "runtime/write_formatted.hpp"
 
 namespace switchpkg {
 
-void Say(std::string_view name) {
+void Say(rt::Text name) {
   static_cast<void>(rt::WriteFormatted("Hello %s", name));
 }
 

@@ -3,14 +3,14 @@
 #ifndef SWITCH_INTERNAL_SWITCHPKG_SWITCH_HPP_
 #define SWITCH_INTERNAL_SWITCHPKG_SWITCH_HPP_
 
-#include <string_view>
+#include "runtime/text.hpp"
 
 namespace switchpkg {
 
 // Writes "Hello " and then `name`, byte for byte and with nothing after it,
 // to standard output in one write. `name` may be empty and may hold any
 // bytes, format characters included. What became of the write is dropped.
-void Say(std::string_view name);
+void Say(rt::Text name);
 
 }  // namespace switchpkg
 
