@@ -66,6 +66,18 @@ function(require_tools)
     require_program(GROFF groff groff-base)
     require_program(VALGRIND valgrind valgrind)
   endif()
+  # The kernel's headers for a cross tree's target, which the check of the
+  # run time's kernel ABI reads, in a package named for its Debian
+  # architecture, which dpkg-architecture tells once it is there.
+  if(CMAKE_CROSSCOMPILING AND NOT EXISTS /usr/${CROSS_TRIPLET}/include/asm/unistd.h
+      AND DPKG_ARCHITECTURE)
+    execute_process(
+      COMMAND ${DPKG_ARCHITECTURE} -t ${CROSS_TRIPLET} -qDEB_HOST_ARCH
+      OUTPUT_VARIABLE debian_architecture OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    note_missing_tool("the kernel's headers for ${CROSS_TRIPLET}"
+      linux-libc-dev-${debian_architecture}-cross)
+  endif()
   # The emulator traces the system calls where it runs the programs.
   if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
     require_program(STRACE strace strace)
@@ -130,4 +142,19 @@ function(find_tool variable name package)
         -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
   endif()
   set(${variable}_CHECK ${check} PARENT_SCOPE)
+endfunction()
+
+# ask_cxx_compiler(VARIABLE OPTION...)
+# What the build's C++ compiler prints for OPTIONs, as it compiles for the
+# build's target: clang answers for the build machine unless it is told
+# the target.
+function(ask_cxx_compiler variable)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  if(CMAKE_CXX_COMPILER_TARGET)
+    list(APPEND flags --target=${CMAKE_CXX_COMPILER_TARGET})
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${ARGN}
+    OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(${variable} ${answer} PARENT_SCOPE)
 endfunction()

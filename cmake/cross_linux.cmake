@@ -33,6 +33,10 @@ elseif(CROSS_COMPILER STREQUAL "clang")
 else()
   message(FATAL_ERROR "CROSS_COMPILER is gcc or clang, not ${CROSS_COMPILER}")
 endif()
+# Nothing built for the target links a library of the target's: the
+# programs carry their own run time, and CMake's checks of the compiler,
+# linked alike, then pass where the target has no C library at all.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -nostdlib)
 # The target's headers and libraries come from its own root only.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -40,9 +44,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
-# The triplet's binutils come with its g++ package, which the README
-# lists for either compiler.
-string(REPLACE "_" "-" cross_package g++-${CROSS_TRIPLET})
+# The triplet's binutils, which its g++ package brings too.
+string(REPLACE "_" "-" cross_package binutils-${CROSS_TRIPLET})
 foreach(tool IN ITEMS ar ranlib objcopy objdump readelf strip)
   string(TOUPPER ${tool} TOOL)
   require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool} ${cross_package})

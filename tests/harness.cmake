@@ -192,17 +192,17 @@ if(BUILD_UNIT_TESTS)
       "clang:clang++-19:clang-19"
       "clang:ld.lld-19:lld-19"
       "aarch64:aarch64-linux-gnu-g++:g++-aarch64-linux-gnu"
-      # A triplet's binutils come with its g++ package.
-      "aarch64:aarch64-linux-gnu-objcopy:g++-aarch64-linux-gnu"
-      "aarch64-clang:aarch64-linux-gnu-objdump:g++-aarch64-linux-gnu"
-      "s390x:s390x-linux-gnu-strip:g++-s390x-linux-gnu"
+      "aarch64:aarch64-linux-gnu-objcopy:binutils-aarch64-linux-gnu"
+      "aarch64-clang:aarch64-linux-gnu-objdump:binutils-aarch64-linux-gnu"
+      "s390x:s390x-linux-gnu-strip:binutils-s390x-linux-gnu"
       # Each of these triplets differs from its processor's name, and x32's
-      # package from its triplet.
-      "armhf:arm-linux-gnueabihf-objcopy:g++-arm-linux-gnueabihf"
-      "armel:arm-linux-gnueabi-objcopy:g++-arm-linux-gnueabi"
-      "ppc64le:powerpc64le-linux-gnu-objcopy:g++-powerpc64le-linux-gnu"
-      "mips64el:mips64el-linux-gnuabi64-objcopy:g++-mips64el-linux-gnuabi64"
+      # packages from its triplet.
+      "armhf:arm-linux-gnueabihf-objcopy:binutils-arm-linux-gnueabihf"
+      "armel:arm-linux-gnueabi-objcopy:binutils-arm-linux-gnueabi"
+      "ppc64le:powerpc64le-linux-gnu-objcopy:binutils-powerpc64le-linux-gnu"
+      "mips64el:mips64el-linux-gnuabi64-objcopy:binutils-mips64el-linux-gnuabi64"
       "x32:x86_64-linux-gnux32-g++:g++-x86-64-linux-gnux32"
+      "x32:x86_64-linux-gnux32-strip:binutils-x86-64-linux-gnux32"
       "aarch64:qemu-aarch64:qemu-user")
     string(REPLACE ":" ";" case ${case})
     list(GET case 0 preset)

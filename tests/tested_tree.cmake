@@ -17,14 +17,7 @@ set(TESTED_TOOLCHAIN "")
 if(CMAKE_TOOLCHAIN_FILE)
   get_filename_component(TESTED_TOOLCHAIN ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
 endif()
-# clang answers for the host unless it is told the target.
-set(target_option)
-if(CMAKE_CXX_COMPILER_TARGET)
-  set(target_option --target=${CMAKE_CXX_COMPILER_TARGET})
-endif()
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${target_option} -dumpmachine
-  OUTPUT_VARIABLE TESTED_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE
-  COMMAND_ERROR_IS_FATAL ANY)
+ask_cxx_compiler(TESTED_TRIPLET -dumpmachine)
 foreach(program IN LISTS programs runtime_test_programs wrong_programs)
   set(TESTED_PROGRAM_${program} $<TARGET_FILE:${program}>)
 endforeach()
