@@ -202,7 +202,6 @@ if(BUILD_UNIT_TESTS)
       "ppc64le:powerpc64le-linux-gnu-objcopy:binutils-powerpc64le-linux-gnu"
       "mips64el:mips64el-linux-gnuabi64-objcopy:binutils-mips64el-linux-gnuabi64"
       "x32:x86_64-linux-gnux32-g++:g++-x86-64-linux-gnux32"
-      "x32:x86_64-linux-gnux32-strip:binutils-x86-64-linux-gnux32"
       "aarch64:qemu-aarch64:qemu-user")
     string(REPLACE ":" ";" case ${case})
     list(GET case 0 preset)
