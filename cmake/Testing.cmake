@@ -28,14 +28,20 @@ if(SANITIZE)
   target_link_options(test_options INTERFACE ${sanitizers})
 endif()
 
+# Every test binary's main: GoogleTest's, less the tests that do not
+# apply to the tree (tests/applicable.hpp).
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH source_root)
+add_library(test_main STATIC ${source_root}/tests/applicable.cpp)
+target_include_directories(test_main PUBLIC ${source_root})
+target_link_libraries(test_main PUBLIC test_options GTest::gtest)
+
 # add_gtest(NAME SOURCE... [LIBRARIES library...] [REQUIRES fixture...])
 # A GoogleTest binary whose tests CTest runs one by one, only once the
 # fixtures it REQUIRES have been set up.
 function(add_gtest name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LIBRARIES;REQUIRES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE
-    ${ARG_LIBRARIES} test_options GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} test_main)
   gtest_discover_tests(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_REQUIRES}")
 endfunction()
 

@@ -25,12 +25,20 @@ foreach(program IN LISTS programs runtime_test_programs wrong_programs)
 endforeach()
 file(GENERATE OUTPUT ${facts} CONTENT "${content}")
 
+# Each test but the facts' own file (tests/tested_tree.hpp) is compiled
+# alike for every tree, so that where ccache is installed, every cross tree
+# after the first takes them from its cache.
 set(tests_tree ${CMAKE_CURRENT_BINARY_DIR}/build_machine)
+find_program(CCACHE ccache)
+set(launcher)
+if(CCACHE)
+  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+endif()
 ExternalProject_Add(build_machine_tests
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/build_machine
   BINARY_DIR ${tests_tree}
   CMAKE_ARGS -DCMAKE_CXX_COMPILER=g++ -DBUILD_TESTING=${BUILD_TESTING}
-    -DTESTED_TREE_FACTS=${facts}
+    -DTESTED_TREE_FACTS=${facts} ${launcher}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 add_dependencies(build_machine_tests

@@ -15,32 +15,32 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/applicable.hpp"
 #include "tests/elf_bytes.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
 
-constexpr bool kShippedBuild = SHIPPED_BUILD;
-constexpr bool kGotFixup = TARGET_GOT_FIXUP;
+const bool kShippedBuild = kTree.shipped;
+const bool kGotFixup = kTree.got_fixup;
 // The relocations that the target's start or entry applies, as its
 // architecture header states them (the build holds the two alike): the
 // entry in every build where it relocates, the start in any other but
 // the shipped one.
-constexpr unsigned long kRelativeRelocation = TARGET_RELATIVE_RELOCATION;
-constexpr bool kEntryRelocates = TARGET_ENTRY_RELOCATES;
-constexpr bool kStartRelocates =
+const unsigned long kRelativeRelocation = kTree.relative_relocation;
+const bool kEntryRelocates = kTree.entry_relocates;
+const bool kStartRelocates =
     !kShippedBuild && !kEntryRelocates && kRelativeRelocation != 0;
-#if TARGET_ELF_MACHINE == EM_ARM || TARGET_ELF_MACHINE == EM_MIPS
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
 // that it builds for, where a machine has several ports. What the compiler
 // made is held to it, not to anything that the toolchain file's triplet
 // decides.
-constexpr char kToolchainName[] = TARGET_TOOLCHAIN;
-constexpr std::string_view kToolchain = kToolchainName;
-#endif
+const std::string_view kToolchain = kTree.toolchain;
+const int kElfClass = kTree.elf_bits == 64 ? ELFCLASS64 : ELFCLASS32;
 
 // Reads a program of the class that the build targets (ELFCLASS32 or
 // ELFCLASS64), in its own byte order, and holds its segments and dynamic
@@ -52,8 +52,8 @@ class ElfTest : public testing::TestWithParam<Program> {
     image_ = ElfBytes::OfFile(GetParam().path);
     ASSERT_GE(image_.bytes().size(), std::size_t{EI_NIDENT});
     ASSERT_EQ(std::memcmp(image_.bytes().data(), ELFMAG, SELFMAG), 0);
-    ASSERT_EQ(image_.Class(), TARGET_ELF_CLASS);
-    if (TARGET_ELF_CLASS == ELFCLASS64) {
+    ASSERT_EQ(image_.Class(), kElfClass);
+    if (kElfClass == ELFCLASS64) {
       Parse<Elf64_Ehdr, Elf64_Phdr, Elf64_Shdr, Elf64_Sym, Elf64_Dyn, Elf64_Rel,
             Elf64_Rela>();
     } else {
@@ -232,7 +232,7 @@ std::vector<std::string> Instructions(const char* path) {
   options.arguments = {"--disassemble", "--no-show-raw-insn", path};
   options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
   options.time_limit = kToolTimeLimit;
-  const Outcome outcome = RunProgram(OBJDUMP_PATH, options);
+  const Outcome outcome = RunProgram(kTree.objdump, options);
   EXPECT_EQ(outcome.exit_status, 0) << outcome.error_output;
   std::vector<std::string> instructions;
   std::istringstream lines(outcome.output);
@@ -271,9 +271,9 @@ bool IsOneOf(const std::string& instruction,
 // (sparc64's), would reach the kernel with other numbers.
 TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
   const std::vector<std::string> system_call =
-      Split(TARGET_SYSCALL_INSTRUCTION, '|');
+      Split(kTree.syscall_instruction, '|');
   const std::vector<std::string> enters_kernel =
-      Split(TARGET_KERNEL_ENTRIES, '|');
+      Split(kTree.kernel_entries, '|');
   int system_calls = 0;
   for (const std::string& instruction : Instructions(GetParam().path)) {
     const std::string mnemonic = instruction.substr(0, instruction.find(' '));
@@ -281,12 +281,12 @@ TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
     EXPECT_TRUE(IsOneOf(instruction, system_call)) << instruction;
     ++system_calls;
   }
-  EXPECT_GT(system_calls, 0) << "no " << TARGET_SYSCALL_INSTRUCTION;
+  EXPECT_GT(system_calls, 0) << "no " << kTree.syscall_instruction;
 }
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
   EXPECT_EQ(type_, ET_DYN);
-  EXPECT_EQ(machine_, TARGET_ELF_MACHINE);
+  EXPECT_EQ(machine_, kTree.elf_machine);
   EXPECT_EQ(Segment(PT_INTERP), nullptr);
   bool marked_pie = false;
   for (const Elf64_Dyn& entry : dynamic_) {
@@ -314,25 +314,24 @@ TEST_P(ElfTest, LoadsOneCodeAndOneDataSegment) {
   EXPECT_EQ(Segment(PT_GNU_RELRO), nullptr);
 }
 
-#if SHIPPED_BUILD
 // What the kernel maps of a shipped (Release) build fits in one page of
 // the file; debug information and symbols, which it does not map, are not
 // counted. Where the linker starts the data on a page of the file of its
 // own, the code fits in the first page and the data in the second. An
 // unoptimised build's code is larger, and no page is promised for it.
+const Applicability kMapsOnePage(kShippedBuild,
+                                 "*/ElfTest.MapsOnePageAsShipped/*");
 TEST_P(ElfTest, MapsOnePageAsShipped) {
-  constexpr bool kDataPageOfItsOwn = TARGET_DATA_PAGE_OF_ITS_OWN;
   constexpr Elf64_Off kPage = 4096;
   for (const Elf64_Phdr& segment : segments_) {
     if (segment.p_type != PT_LOAD) continue;
     const Elf64_Off page =
-        kDataPageOfItsOwn && (segment.p_flags & PF_W) != 0 ? kPage : 0;
+        kTree.data_page_of_its_own && (segment.p_flags & PF_W) != 0 ? kPage : 0;
     EXPECT_GE(segment.p_offset, page);
     EXPECT_LE(segment.p_offset + segment.p_filesz, page + kPage)
         << "segment at offset " << segment.p_offset;
   }
 }
-#endif
 
 TEST_P(ElfTest, HasNoSegmentBothWritableAndExecutable) {
   for (const Elf64_Phdr& segment : segments_) {
@@ -360,26 +359,26 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   }
   for (const Elf64_Xword info : relocation_infos_) {
     if (info == 0) continue;
-    const Elf64_Xword type = TARGET_ELF_CLASS == ELFCLASS64
-                                 ? ELF64_R_TYPE(info)
-                                 : ELF32_R_TYPE(info);
+    const Elf64_Xword type =
+        kElfClass == ELFCLASS64 ? ELF64_R_TYPE(info) : ELF32_R_TYPE(info);
     EXPECT_TRUE((kStartRelocates || kEntryRelocates) &&
                 type == kRelativeRelocation)
         << "a relocation of type " << type << " that the start does not apply";
   }
 }
 
-#if SHIPPED_BUILD && !TARGET_ENTRY_RELOCATES
 // A shipped build's start has no relocation step, which would cost
 // instructions with nothing to apply: nothing refers to the bounds of the
 // relocation table, which the link defines only where something does.
 // Read from the build tree's programs, which keep their symbols.
+const Applicability kHasNoRelocationStep(
+    kShippedBuild && !kEntryRelocates,
+    "*/ElfTest.CarriesNoRelocationStepAsShipped/*");
 TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
   ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
   EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));
 }
-#endif
 
 // Where the entry moves the GOT by the load bias (MIPS), it moves every
 // entry past the first two, up to the GOT's end that the link gives: so
@@ -401,15 +400,16 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   if (!kGotFixup) return;
   const auto got = section_sizes_.find(".got");
   ASSERT_NE(got, section_sizes_.end());
-  const Elf64_Xword entry_size = TARGET_ELF_CLASS == ELFCLASS64 ? 8 : 4;
+  const Elf64_Xword entry_size = kElfClass == ELFCLASS64 ? 8 : 4;
   EXPECT_EQ(got->second, *local_entries * entry_size);
   EXPECT_GT(*local_entries, 2U) << "no local entry for the entry to move";
 }
 
-#if TARGET_ELF_MACHINE == EM_ARM
 // Debian's two ARM ports differ in their floating-point calling
 // convention: armhf passes floats in VFP registers, armel does not. The
 // ELF header's flags say which the program was built for.
+const Applicability kIsArm(kTree.elf_machine == EM_ARM,
+                           "*/ElfTest.IsTheArmPortThatTheToolchainNames/*");
 TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
   ASSERT_TRUE(kToolchain == "armhf" || kToolchain == "armel")
       << "an ARM build from the toolchain \"" << kToolchain
@@ -418,13 +418,13 @@ TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_HARD) != 0, armhf);
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
 }
-#endif
 
-#if TARGET_ELF_MACHINE == EM_MIPS
 // Debian's six MIPS ports differ in byte order and release as well as in
 // ABI, and the toolchain's name says both: "r6" for release 6, "el" at
 // its end for little-endian. The identification's data byte and the
 // header's architecture level say what the program was built for.
+const Applicability kIsMips(kTree.elf_machine == EM_MIPS,
+                            "*/ElfTest.IsTheMipsPortThatTheToolchainNames/*");
 TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
   ASSERT_TRUE(kToolchain.starts_with("mips"))
       << "a MIPS build from the toolchain \"" << kToolchain
@@ -439,7 +439,6 @@ TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
   EXPECT_EQ(image_.bytes()[EI_DATA],
             kToolchain.ends_with("el") ? ELFDATA2LSB : ELFDATA2MSB);
 }
-#endif
 
 // The start runs no static constructor or destructor; a program that has
 // one would be wrong without a word.

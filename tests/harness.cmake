@@ -21,19 +21,52 @@ function(depend_on_programs target)
   endforeach()
 endfunction()
 
-# The harness, which each binary that links it links with its own report
-# of a harness failure (harness_failure.hpp).
-add_library(run_program STATIC ${tests_source_dir}/run_program.cpp)
+# The tree's facts (tests/tested_tree.hpp), in the one file that is
+# compiled for this tree alone: every other is the same for every tree.
+# The packages are made once a test run, by a fixture (below); their
+# Debian architecture comes from dpkg rather than from the build's own
+# facts, which made them: the compiler's target triplet, as
+# dpkg-architecture maps it.
+set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
+set(target_debian_architecture "")
+if(BUILD_TESTING)
+  execute_process(
+    COMMAND ${DPKG_ARCHITECTURE} -t ${TESTED_TRIPLET} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE target_debian_architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
+foreach(fact IN ITEMS programs_run got_fixup data_page_of_its_own
+    entry_relocates entry_descriptor)
+  string(TOUPPER ${fact} FACT)
+  set(variable RUNTIME_ARCH_${FACT})
+  if(fact STREQUAL "programs_run")
+    set(variable TARGET_PROGRAMS_RUN)
+  endif()
+  set(tested_${fact} "$<BOOL:${${variable}}>")
+endforeach()
+set(tested_shipped "$<BOOL:${TESTED_SHIPPED}>")
+set(program_rows "")
+set(tested_programs ${programs} ${runtime_test_programs} ${wrong_programs})
+list(REMOVE_DUPLICATES tested_programs)
+foreach(program IN LISTS tested_programs)
+  program_path(path ${program})
+  string(APPEND program_rows "    {\"${program}\", \"${path}\"},\n")
+endforeach()
+configure_file(${tests_source_dir}/tested_tree.cpp.in tested_tree.cpp.in
+  @ONLY)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/tested_tree.cpp
+  INPUT ${CMAKE_CURRENT_BINARY_DIR}/tested_tree.cpp.in)
+
+# The harness, with the tree's facts, which each binary that links it
+# links with its own report of a harness failure (harness_failure.hpp).
+add_library(run_program STATIC ${tests_source_dir}/run_program.cpp
+  ${CMAKE_CURRENT_BINARY_DIR}/tested_tree.cpp)
 target_include_directories(run_program PUBLIC ${source_dir})
-target_compile_definitions(run_program PRIVATE
-  TARGET_EMULATOR="${TARGET_PROGRAM_EMULATOR}")
 
 # `run`: builds every program, runs each and shows what it wrote, and fails
 # when a program writes other bytes than the table's or ends otherwise.
-program_paths(shown_program_paths ${programs})
 add_executable(show_programs ${tests_source_dir}/show_programs.cpp)
 target_link_libraries(show_programs PRIVATE run_program)
-target_compile_definitions(show_programs PRIVATE ${shown_program_paths})
 add_custom_target(run COMMAND show_programs USES_TERMINAL)
 depend_on_programs(run show_programs ${programs})
 # And what an install copies, in the tree that built the programs, so that
@@ -63,8 +96,6 @@ target_link_libraries(harness_failure_gtest PUBLIC run_program GTest::gtest)
 
 # The tools that the tests run are found by require_tools
 # (cmake/Tools.cmake), where the tree is configured.
-
-program_paths(program_paths ${programs} ${runtime_test_programs})
 
 # Where the entry moves the GOT, global_after_got's global is linked right
 # after it (tests/CMakeLists.txt), which this checks, so that a fix-up one
@@ -101,30 +132,8 @@ foreach(test IN ITEMS elf_test ${started_tests})
   endif()
   add_gtest(${test} ${tests_source_dir}/${test}.cpp
     LIBRARIES run_program harness_failure_gtest REQUIRES ${fixture})
-  target_compile_definitions(${test} PRIVATE ${program_paths})
   depend_on_programs(${test} ${programs} ${runtime_test_programs})
 endforeach()
-target_compile_definitions(elf_test PRIVATE
-  TARGET_TOOLCHAIN="${TESTED_TOOLCHAIN}"
-  TARGET_ELF_MACHINE=${RUNTIME_ARCH_ELF_MACHINE}
-  TARGET_ELF_CLASS=ELFCLASS${TESTED_ELF_BITS}
-  SHIPPED_BUILD=${TESTED_SHIPPED}
-  TARGET_GOT_FIXUP=$<BOOL:${RUNTIME_ARCH_GOT_FIXUP}>
-  TARGET_DATA_PAGE_OF_ITS_OWN=$<BOOL:${RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN}>
-  TARGET_RELATIVE_RELOCATION=${RUNTIME_ARCH_RELATIVE_RELOCATION}
-  TARGET_ENTRY_RELOCATES=$<BOOL:${RUNTIME_ARCH_ENTRY_RELOCATES}>
-  TARGET_SYSCALL_INSTRUCTION="${RUNTIME_ARCH_SYSCALL_INSTRUCTION}"
-  TARGET_KERNEL_ENTRIES="${RUNTIME_ARCH_KERNEL_ENTRIES}"
-  OBJDUMP_PATH="${CMAKE_OBJDUMP}")
-
-if(TARGET_PROGRAMS_RUN)
-  target_compile_definitions(syscalls_test PRIVATE STRACE_PATH="${STRACE}")
-endif()
-if(TARGET load_address_test)
-  target_compile_definitions(load_address_test PRIVATE
-    TARGET_ENTRY_DESCRIPTOR=$<BOOL:${RUNTIME_ARCH_ENTRY_DESCRIPTOR}>
-    TARGET_ELF_BITS=${TESTED_ELF_BITS})
-endif()
 if(TARGET_PROGRAMS_RUN)
   # The same, once, before any other test that runs a program: a program
   # that never ends then fails this one within its deadline (5 s a program),
@@ -147,11 +156,9 @@ if(TARGET_PROGRAMS_RUN)
   # bytes of the same length, whose next program exits with status 1 and
   # whose last a signal ends, it must fail, naming each program and what it
   # got wrong.
-  program_paths(wrong_program_paths ${programs} ${wrong_programs})
   add_executable(show_wrong_programs ${tests_source_dir}/show_programs.cpp)
   target_link_libraries(show_wrong_programs PRIVATE run_program)
-  target_compile_definitions(show_wrong_programs PRIVATE ${wrong_program_paths}
-    SHOWN_WRONG_PROGRAMS)
+  target_compile_definitions(show_wrong_programs PRIVATE SHOWN_WRONG_PROGRAMS)
   depend_on_programs(show_wrong_programs ${programs} ${wrong_programs})
   foreach(case IN ITEMS "switch:switch wrote other bytes than its own"
       "exits_1:exits_1 did not exit with status 0"
@@ -246,7 +253,6 @@ endif()
 
 # Installation and packaging, from the finished build tree. The packages
 # are made once a test run, by a fixture that every package test reads.
-set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 add_test(NAME Packages.Make
   COMMAND ${tests_source_dir}/make_packages ${CMAKE_CPACK_COMMAND}
     ${TESTED_TREE} ${source_dir} ${packages})
@@ -259,27 +265,7 @@ foreach(test IN ITEMS install_test package_test)
   if(test STREQUAL "package_test")
     set(fixture packages)
   endif()
-  add_gtest(${test} ${tests_source_dir}/${test}.cpp LIBRARIES run_program harness_failure_gtest
-    REQUIRES ${fixture})
-  target_compile_definitions(${test} PRIVATE ${program_paths}
-    BUILD_DIR="${TESTED_TREE}"
-    PACKAGES_DIR="${packages}"
-    CMAKE_COMMAND_PATH="${CMAKE_COMMAND}"
-    READELF_PATH="${CMAKE_READELF}"
-    DPKG_DEB_PATH="${DPKG_DEB}"
-    LINTIAN_PATH="${LINTIAN}"
-    LINTIAN_DATA_DIR="${tests_source_dir}/lintian"
-    TAR_PATH="${TAR}"
-    PROGRAMS_RUN=$<BOOL:${TARGET_PROGRAMS_RUN}>)
+  add_gtest(${test} ${tests_source_dir}/${test}.cpp
+    LIBRARIES run_program harness_failure_gtest REQUIRES ${fixture})
   depend_on_programs(${test} ${programs})
 endforeach()
-# The Debian architecture that the .deb must name, from dpkg rather than
-# from the build's own facts, which made the package: the compiler's target
-# triplet, as dpkg-architecture maps it.
-execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${TESTED_TRIPLET} -qDEB_HOST_ARCH
-  OUTPUT_VARIABLE target_debian_architecture
-  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
-target_compile_definitions(package_test PRIVATE
-  TARGET_DEBIAN_ARCHITECTURE="${target_debian_architecture}"
-  PROJECT_VERSION_TEXT="${TESTED_VERSION}"
-  RELEASE_TIME=${TESTED_RELEASE_TIME})

@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/applicable.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
@@ -27,13 +29,13 @@ namespace fs = std::filesystem;
 void InstallUnderStrictUmask(const fs::path& prefix,
                              const std::vector<std::string>& arguments) {
   RunOptions options;
-  options.arguments = {"--install", BUILD_DIR, "--prefix", prefix.string()};
+  options.arguments = {"--install", kTree.tree, "--prefix", prefix.string()};
   options.arguments.insert(options.arguments.end(), arguments.begin(),
                            arguments.end());
   options.environment = {"PATH=/usr/bin:/bin"};
   options.time_limit = kToolTimeLimit;
   const mode_t umask_before = umask(077);
-  const Outcome outcome = RunProgram(CMAKE_COMMAND_PATH, options);
+  const Outcome outcome = RunProgram(kTree.cmake, options);
   umask(umask_before);
   ASSERT_EQ(outcome.exit_status, 0) << outcome.error_output;
 }
@@ -92,14 +94,14 @@ const InstallationInto* const kComponentInstallation =
 class InstalledProgramTest : public testing::TestWithParam<Program> {};
 
 // Where something here runs the target's programs.
-#if PROGRAMS_RUN
+const Applicability kProgramsRun(kTree.programs_run,
+                                 "*/InstalledProgramTest.WritesItsText/*");
 TEST_P(InstalledProgramTest, WritesItsText) {
   const Outcome outcome = RunBuiltProgram(
       (kInstallation->prefix() / "bin" / GetParam().name).string(), {});
   EXPECT_EQ(outcome.output, GetParam().text);
   EXPECT_EQ(outcome.exit_status, 0);
 }
-#endif
 
 // What the table of installed sizes (docs/measurements.md) measures: no
 // symbol table.
@@ -109,7 +111,7 @@ TEST_P(InstalledProgramTest, IsStripped) {
   options.arguments = {
       "--section-headers", "--wide",
       (kInstallation->prefix() / "bin" / GetParam().name).string()};
-  const Outcome sections = RunProgram(READELF_PATH, options);
+  const Outcome sections = RunProgram(kTree.readelf, options);
   ASSERT_EQ(sections.exit_status, 0) << sections.error_output;
   EXPECT_NE(sections.output.find(" .text "), std::string::npos)
       << sections.output;

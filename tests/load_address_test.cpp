@@ -40,12 +40,13 @@
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
 
-constexpr int kHighestBiasBit = TARGET_ELF_BITS == 64 ? 37 : 30;
-constexpr bool kEntryIsDescriptor = TARGET_ENTRY_DESCRIPTOR;
+const int kHighestBiasBit = kTree.elf_bits == 64 ? 37 : 30;
+const bool kEntryIsDescriptor = kTree.entry_descriptor;
 
 std::vector<std::uint64_t> Biases(std::uint64_t alignment) {
   std::vector<std::uint64_t> biases;
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(RuntimePrograms, LoadAddressTest,
                          testing::ValuesIn(kRuntimePrograms), ProgramName);
 
 TEST(LoadAddress, IsWhereTheHeadersAskAtEveryBias) {
-  const MovedRuns runs(LOADED_AT_PROGRAM);
+  const MovedRuns runs(ProgramPath("loaded_at"));
   for (const std::uint64_t bias : runs.Biases()) {
     SCOPED_TRACE(testing::Message() << "bias 0x" << std::hex << bias);
     const auto [outcome, header_address] = runs.Run(bias);

@@ -14,6 +14,7 @@
 
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
@@ -38,26 +39,26 @@ class Packages {
   static fs::path deb() { return Find(".deb"); }
   static fs::path tarball() { return Find("-Linux-", ".tar.gz"); }
   static fs::path source() {
-    return fs::path(PACKAGES_DIR) /
-           ("zembtools-" + std::string(PROJECT_VERSION_TEXT) + ".tar.gz");
+    return fs::path(kTree.packages) /
+           ("zembtools-" + std::string(kTree.version) + ".tar.gz");
   }
   // The folder that the archive unpacks into.
   static std::string TopFolder() {
-    return "zembtools-" + std::string(PROJECT_VERSION_TEXT) + "-Linux-" +
-           TARGET_DEBIAN_ARCHITECTURE + "/";
+    return "zembtools-" + std::string(kTree.version) + "-Linux-" +
+           kTree.debian_architecture + "/";
   }
 
  private:
   // The package whose name holds `part` (if any) and ends in `extension`.
   static fs::path Find(std::string_view part, std::string_view extension) {
-    for (const auto& entry : fs::directory_iterator(PACKAGES_DIR)) {
+    for (const auto& entry : fs::directory_iterator(kTree.packages)) {
       const std::string name = entry.path().filename().string();
       if (name.find(part) != std::string::npos && name.ends_with(extension)) {
         return entry.path();
       }
     }
     ADD_FAILURE() << "no " << part << "*" << extension << " in "
-                  << PACKAGES_DIR;
+                  << kTree.packages;
     return {};
   }
   static fs::path Find(std::string_view extension) {
@@ -69,9 +70,9 @@ class Packages {
 // last: the .deb's by dpkg-deb, the .tar.gz's by tar.
 std::string Listing(const fs::path& package) {
   if (package.extension() == ".deb") {
-    return RunTool(DPKG_DEB_PATH, {"-c", package.string()}).output;
+    return RunTool(kTree.dpkg_deb, {"-c", package.string()}).output;
   }
-  return RunTool(TAR_PATH, {"-tvzf", package.string()}).output;
+  return RunTool(kTree.tar, {"-tvzf", package.string()}).output;
 }
 
 // One entry of a package's listing (no path here has a blank): its mode,
@@ -154,8 +155,10 @@ const PackagedDocumentation kDocumentation[] = {
      {"LICENSE", "README.md"}},
     {"tarball",
      &Packages::tarball,
-     {"-Linux-" TARGET_DEBIAN_ARCHITECTURE "/share/doc/zembtools/README\n",
-      "-Linux-" TARGET_DEBIAN_ARCHITECTURE "/share/doc/zembtools/LICENSE\n"},
+     {std::string("-Linux-") + kTree.debian_architecture +
+          "/share/doc/zembtools/README\n",
+      std::string("-Linux-") + kTree.debian_architecture +
+          "/share/doc/zembtools/LICENSE\n"},
      {"copyright", "changelog", "lintian", "README.md"}},
 };
 
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackagedDocumentationTest,
 // The release's time, as a listing shows it: what every entry carries,
 // whenever and by whomever the packages are made.
 std::string ReleaseTime() {
-  const std::time_t seconds = RELEASE_TIME;
+  const std::time_t seconds = kTree.release_time;
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[sizeof "YYYY-MM-DD HH:MM"];
@@ -223,15 +226,14 @@ TEST_P(PackagedDocumentationTest, IsOpenToAllDatedAndLaidOutAsAnInstall) {
 }
 
 TEST(SourcePackage, IsOpenToAllAndDated) {
-  ExpectOpenToAllDatedAndUnder(
-      Packages::source(),
-      "zembtools-" + std::string(PROJECT_VERSION_TEXT) + "/");
+  ExpectOpenToAllDatedAndUnder(Packages::source(),
+                               "zembtools-" + std::string(kTree.version) + "/");
 }
 
 // The .deb's name comes from Debian's rules; the archive's is ours.
 TEST(Packages, AreNamedForTheTarget) {
-  const std::string version = PROJECT_VERSION_TEXT;
-  const std::string architecture = TARGET_DEBIAN_ARCHITECTURE;
+  const std::string version = kTree.version;
+  const std::string architecture = kTree.debian_architecture;
   EXPECT_EQ(Packages::deb().filename(),
             "zembtools_" + version + "_" + architecture + ".deb");
   EXPECT_EQ(Packages::tarball().filename(),
@@ -240,10 +242,10 @@ TEST(Packages, AreNamedForTheTarget) {
 
 TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =
-      RunTool(DPKG_DEB_PATH, {"-f", Packages::deb().string(), "Package",
-                              "Architecture", "Depends", "Section"});
+      RunTool(kTree.dpkg_deb, {"-f", Packages::deb().string(), "Package",
+                               "Architecture", "Depends", "Section"});
   EXPECT_EQ(fields.output, std::string("Package: zembtools\nArchitecture: ") +
-                               TARGET_DEBIAN_ARCHITECTURE +
+                               kTree.debian_architecture +
                                "\nSection: utils\n");
 }
 
@@ -253,9 +255,9 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
 // data gains the ports that its own tables leave out (tests/lintian).
 TEST(Deb, PassesLintian) {
   const Outcome report =
-      RunTool(LINTIAN_PATH,
-              {"--allow-root", "--pedantic", "--display-info", "--include-dir",
-               LINTIAN_DATA_DIR, "--show-overrides", Packages::deb().string()});
+      RunTool(kTree.lintian, {"--allow-root", "--pedantic", "--display-info",
+                              "--include-dir", kTree.lintian_data,
+                              "--show-overrides", Packages::deb().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
   std::istringstream lines(report.output);
   for (std::string line; std::getline(lines, line);) {

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/tested_tree.hpp"
+
 namespace tests {
 
 struct Program {
@@ -15,11 +17,11 @@ struct Program {
   const char* text;
 };
 
-// The paths come from the build, as SWITCH_PROGRAM and so on.
-inline constexpr Program kPrograms[] = {
-    {"switch", SWITCH_PROGRAM, "Hello Zemb"},
-    {"vars", VARS_PROGRAM, "Title: lolkek\n"},
-    {"calculator", CALCULATOR_PROGRAM, "4\n"},
+// The paths come from the tree (tested_tree.hpp).
+inline const Program kPrograms[] = {
+    {"switch", ProgramPath("switch"), "Hello Zemb"},
+    {"vars", ProgramPath("vars"), "Title: lolkek\n"},
+    {"calculator", ProgramPath("calculator"), "4\n"},
 };
 
 inline void PrintTo(const Program& program, std::ostream* out) {

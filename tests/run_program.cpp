@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/harness_failure.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
@@ -461,7 +462,7 @@ Command BuiltProgramCommand(const std::string& program, RunOptions options) {
 
 }  // namespace
 
-const char* TargetEmulator() { return TARGET_EMULATOR; }
+const char* TargetEmulator() { return kTree.emulator; }
 
 Outcome RunBuiltProgram(const std::string& program, RunOptions options) {
   const Command command = BuiltProgramCommand(program, std::move(options));

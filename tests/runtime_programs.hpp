@@ -5,24 +5,33 @@
 #ifndef TESTS_RUNTIME_PROGRAMS_HPP_
 #define TESTS_RUNTIME_PROGRAMS_HPP_
 
+#include <string_view>
+#include <vector>
+
 #include "tests/programs.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 
-// The paths come from the build, as RETURNS_3_PROGRAM and so on.
-inline constexpr Program kRuntimePrograms[] = {
-    {"returns_3", RETURNS_3_PROGRAM, "main returns 3\n"},
-    {"stack_alignment", STACK_ALIGNMENT_PROGRAM,
-     "stack-aligned local modulo the alignment: 0\n"},
-    {"global_after_got", GLOBAL_AFTER_GOT_PROGRAM, "global: 0\n"},
-    {"memory_functions", MEMORY_FUNCTIONS_PROGRAM,
-     "abcdef abcdf xxxdef <>=>\n"},
-// Built only where the entry applies the relocation records.
-#ifdef ENTRY_RELOCATIONS_PROGRAM
-    {"entry_relocations", ENTRY_RELOCATIONS_PROGRAM,
-     "places that are wrong: 0\n"},
-#endif
-};
+// Those that the tree built, from the tree (tested_tree.hpp): it builds
+// entry_relocations only where the entry applies the relocation records.
+inline const std::vector<Program> kRuntimePrograms = [] {
+  const Program all[] = {
+      {"returns_3", ProgramPath("returns_3"), "main returns 3\n"},
+      {"stack_alignment", ProgramPath("stack_alignment"),
+       "stack-aligned local modulo the alignment: 0\n"},
+      {"global_after_got", ProgramPath("global_after_got"), "global: 0\n"},
+      {"memory_functions", ProgramPath("memory_functions"),
+       "abcdef abcdf xxxdef <>=>\n"},
+      {"entry_relocations", ProgramPath("entry_relocations"),
+       "places that are wrong: 0\n"},
+  };
+  std::vector<Program> built;
+  for (const Program& program : all) {
+    if (!std::string_view(program.path).empty()) built.push_back(program);
+  }
+  return built;
+}();
 
 }  // namespace tests
 

@@ -11,6 +11,7 @@
 
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(SyscallsTest, ARunIsExecSignalSetUpOneWriteAndExit) {
   std::vector<std::string> calls = {"rt_sigaction", "writev", "exit_group"};
   std::string tracer = TargetEmulator();
   if (tracer.empty()) {
-    tracer = STRACE_PATH;
+    tracer = kTree.strace;
     options.arguments = {"-qq", GetParam().path};
     calls.insert(calls.begin(), "execve");
   } else {

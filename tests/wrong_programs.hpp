@@ -7,13 +7,14 @@
 #define TESTS_WRONG_PROGRAMS_HPP_
 
 #include "tests/programs.hpp"
+#include "tests/tested_tree.hpp"
 
 namespace tests {
 
-inline constexpr Program kWrongPrograms[] = {
-    {"switch", SWITCH_PROGRAM, "Hello Zemc"},
-    {"exits_1", EXITS_1_PROGRAM, "exits with 1\n"},
-    {"traps", TRAPS_PROGRAM, ""},
+inline const Program kWrongPrograms[] = {
+    {"switch", ProgramPath("switch"), "Hello Zemc"},
+    {"exits_1", ProgramPath("exits_1"), "exits with 1\n"},
+    {"traps", ProgramPath("traps"), ""},
 };
 
 }  // namespace tests
