@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -70,6 +69,7 @@ class ElfTest : public testing::TestWithParam<Program> {
     type_ = header.e_type;
     machine_ = header.e_machine;
     flags_ = header.e_flags;
+    entry_ = header.e_entry;
     ASSERT_EQ(header.e_phentsize, sizeof(ProgramHeader));
     ASSERT_LE(header.e_phoff + header.e_phnum * sizeof(ProgramHeader),
               image_.bytes().size());
@@ -138,9 +138,9 @@ class ElfTest : public testing::TestWithParam<Program> {
     }
   }
 
-  // The names in the symbol table, where there is one: the build tree's
-  // programs keep theirs. Read after the section sizes, which check the
-  // section headers.
+  // The symbol table's names and their values, where there is one: the
+  // build tree's programs keep theirs. Read after the section sizes, which
+  // check the section headers.
   template <typename SectionHeader, typename Symbol, typename Header>
   void ReadSymbolNames(const Header& header) {
     for (std::size_t i = 0; i < header.e_shnum; ++i) {
@@ -164,7 +164,7 @@ class ElfTest : public testing::TestWithParam<Program> {
       const auto symbol = image_.Read<Symbol>(symbols.sh_offset + at);
       ASSERT_LT(symbol.st_name, table.size());
       const std::string_view name = table.substr(symbol.st_name);
-      symbol_names_.emplace(name.substr(0, name.find('\0')));
+      symbols_.emplace(name.substr(0, name.find('\0')), symbol.st_value);
     }
   }
 
@@ -205,11 +205,12 @@ class ElfTest : public testing::TestWithParam<Program> {
   Elf64_Half type_ = ET_NONE;
   Elf64_Half machine_ = EM_NONE;
   Elf64_Word flags_ = 0;
+  Elf64_Addr entry_ = 0;
   std::vector<Elf64_Phdr> segments_;
   std::vector<Elf64_Dyn> dynamic_;
   std::vector<Elf64_Xword> relocation_infos_;
   std::map<std::string, Elf64_Xword, std::less<>> section_sizes_;
-  std::set<std::string, std::less<>> symbol_names_;
+  std::map<std::string, Elf64_Addr, std::less<>> symbols_;
 };
 
 // The parts of `text` between the `separator`s.
@@ -296,6 +297,17 @@ TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {
   EXPECT_TRUE(marked_pie);
 }
 
+// The kernel enters where the header says: the run time's _start, which
+// the link names as the entry, where a wrong link would enter the start
+// of the code instead, which nothing else here shows for a program that
+// nothing runs. Read from the build tree's programs, which keep their
+// symbols.
+TEST_P(ElfTest, EntersAtTheRunTimesStart) {
+  const auto start = symbols_.find("_start");
+  ASSERT_NE(start, symbols_.end()) << "no _start among the symbols";
+  EXPECT_EQ(entry_, start->second);
+}
+
 TEST_P(ElfTest, HasANonExecutableStack) {
   const Elf64_Phdr* stack = Segment(PT_GNU_STACK);
   ASSERT_NE(stack, nullptr);
@@ -375,9 +387,9 @@ const Applicability kHasNoRelocationStep(
     kShippedBuild && !kEntryRelocates,
     "*/ElfTest.CarriesNoRelocationStepAsShipped/*");
 TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
-  ASSERT_FALSE(symbol_names_.empty()) << "no symbol table";
-  EXPECT_FALSE(symbol_names_.contains("RuntimeRelocations"));
-  EXPECT_FALSE(symbol_names_.contains("RuntimeRelocationsEnd"));
+  ASSERT_FALSE(symbols_.empty()) << "no symbol table";
+  EXPECT_FALSE(symbols_.contains("RuntimeRelocations"));
+  EXPECT_FALSE(symbols_.contains("RuntimeRelocationsEnd"));
 }
 
 // Where the entry moves the GOT by the load bias (MIPS), it moves every
