@@ -16,7 +16,7 @@ foreach(variable IN ITEMS programs runtime_test_programs wrong_programs
     RUNTIME_ARCH_ENTRY_DESCRIPTOR RUNTIME_ARCH_SYSCALL_INSTRUCTION
     RUNTIME_ARCH_KERNEL_ENTRIES TESTED_TREE TESTED_VERSION TESTED_SHIPPED
     TESTED_RELEASE_TIME
-    TESTED_ELF_BITS TESTED_TOOLCHAIN TESTED_TRIPLET)
+    TESTED_ELF_BITS TESTED_TOOLCHAIN TESTED_TRIPLET TESTED_PROCESSOR)
   string(APPEND content "set(${variable} \"${${variable}}\")\n")
 endforeach()
 foreach(program IN LISTS programs runtime_test_programs wrong_programs)

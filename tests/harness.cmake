@@ -25,15 +25,27 @@ endfunction()
 # compiled for this tree alone: every other is the same for every tree.
 # The packages are made once a test run, by a fixture (below); their
 # Debian architecture comes from dpkg rather than from the build's own
-# facts, which made them: the compiler's target triplet, as
-# dpkg-architecture maps it.
+# facts, which made them: the target's triplet, as dpkg-architecture maps
+# it, or none where dpkg knows none for it, and then there is no .deb and
+# the archive is named for the processor.
 set(packages ${CMAKE_CURRENT_BINARY_DIR}/packages)
 set(target_debian_architecture "")
 if(BUILD_TESTING)
   execute_process(
     COMMAND ${DPKG_ARCHITECTURE} -t ${TESTED_TRIPLET} -qDEB_HOST_ARCH
     OUTPUT_VARIABLE target_debian_architecture
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE unknown
+    RESULT_VARIABLE unmapped)
+  if(unmapped)
+    if(NOT unknown MATCHES "unknown GNU system type")
+      message(FATAL_ERROR "dpkg-architecture -t ${TESTED_TRIPLET}: ${unknown}")
+    endif()
+    set(target_debian_architecture "")
+  endif()
+endif()
+set(package_architecture ${target_debian_architecture})
+if(NOT package_architecture)
+  set(package_architecture ${TESTED_PROCESSOR})
 endif()
 foreach(fact IN ITEMS programs_run got_fixup data_page_of_its_own
     entry_relocates entry_descriptor)

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/applicable.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/tested_tree.hpp"
@@ -45,7 +46,7 @@ class Packages {
   // The folder that the archive unpacks into.
   static std::string TopFolder() {
     return "zembtools-" + std::string(kTree.version) + "-Linux-" +
-           kTree.debian_architecture + "/";
+           kTree.package_architecture + "/";
   }
 
  private:
@@ -155,9 +156,9 @@ const PackagedDocumentation kDocumentation[] = {
      {"LICENSE", "README.md"}},
     {"tarball",
      &Packages::tarball,
-     {std::string("-Linux-") + kTree.debian_architecture +
+     {std::string("-Linux-") + kTree.package_architecture +
           "/share/doc/zembtools/README\n",
-      std::string("-Linux-") + kTree.debian_architecture +
+      std::string("-Linux-") + kTree.package_architecture +
           "/share/doc/zembtools/LICENSE\n"},
      {"copyright", "changelog", "lintian", "README.md"}},
 };
@@ -219,7 +220,7 @@ void ExpectOpenToAllDatedAndUnder(const fs::path& package,
 // Each package, as it would be installed, the archive laid out as `cmake
 // --install --prefix` lays out, under its top folder.
 TEST_P(PackagedDocumentationTest, IsOpenToAllDatedAndLaidOutAsAnInstall) {
-  const std::string top = GetParam().path() == Packages::deb()
+  const std::string top = std::string_view(GetParam().package) == "deb"
                               ? std::string("./usr/")
                               : Packages::TopFolder();
   ExpectOpenToAllDatedAndUnder(GetParam().path(), top);
@@ -231,14 +232,34 @@ TEST(SourcePackage, IsOpenToAllAndDated) {
 }
 
 // The .deb's name comes from Debian's rules; the archive's is ours.
-TEST(Packages, AreNamedForTheTarget) {
-  const std::string version = kTree.version;
-  const std::string architecture = kTree.debian_architecture;
-  EXPECT_EQ(Packages::deb().filename(),
-            "zembtools_" + version + "_" + architecture + ".deb");
-  EXPECT_EQ(Packages::tarball().filename(),
-            "zembtools-" + version + "-Linux-" + architecture + ".tar.gz");
+TEST(Packages, DebIsNamedForTheTarget) {
+  EXPECT_EQ(Packages::deb().filename(), std::string("zembtools_") +
+                                            kTree.version + "_" +
+                                            kTree.debian_architecture + ".deb");
 }
+
+TEST(Packages, ArchiveIsNamedForTheTarget) {
+  EXPECT_EQ(Packages::tarball().filename(),
+            std::string("zembtools-") + kTree.version + "-Linux-" +
+                kTree.package_architecture + ".tar.gz");
+}
+
+// Where Debian has no architecture for the target, the archive alone.
+TEST(Packages, HoldNoDebWhereDebianHasNoArchitecture) {
+  for (const auto& entry : fs::directory_iterator(kTree.packages)) {
+    EXPECT_NE(entry.path().extension(), ".deb") << entry.path();
+  }
+}
+
+// Each test of the .deb where there is one, and the last where there is
+// none.
+const bool kMakesDeb = *kTree.debian_architecture != '\0';
+const Applicability kDebTests(
+    kMakesDeb,
+    "Deb.*:Packages.DebIsNamedForTheTarget:Packages/"
+    "PackagedDocumentationTest.*/deb:*/PackagedProgramTest.Deb*");
+const Applicability kNoDebTest(
+    !kMakesDeb, "Packages.HoldNoDebWhereDebianHasNoArchitecture");
 
 TEST(Deb, IsForTheTargetAndDependsOnNothing) {
   const Outcome fields =

@@ -6,7 +6,7 @@
 # packages carry (packaging/CMakeLists.txt), the programs' ELF class, the
 # toolchain file's name (a cross build's is named for the port it builds
 # for), the compiler's target triplet, and each program's path
-# (TESTED_PROGRAM_<name>). build_machine.cmake hands the same to a tree of
+# (TESTED_PROGRAM_<name>), and its processor. build_machine.cmake hands the same to a tree of
 # the build machine's own.
 set(TESTED_TREE ${PROJECT_BINARY_DIR})
 set(TESTED_VERSION ${PROJECT_VERSION})
@@ -17,7 +17,14 @@ set(TESTED_TOOLCHAIN "")
 if(CMAKE_TOOLCHAIN_FILE)
   get_filename_component(TESTED_TOOLCHAIN ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
 endif()
+# The target's triplet: the compiler's, unless the toolchain file states
+# another (CROSS_TARGET_TRIPLET) where flags change what its default
+# triplet names, as -mbig-endian does aarch64's.
 ask_cxx_compiler(TESTED_TRIPLET -dumpmachine)
+if(CROSS_TARGET_TRIPLET)
+  set(TESTED_TRIPLET ${CROSS_TARGET_TRIPLET})
+endif()
+set(TESTED_PROCESSOR ${CMAKE_SYSTEM_PROCESSOR})
 foreach(program IN LISTS programs runtime_test_programs wrong_programs)
   set(TESTED_PROGRAM_${program} $<TARGET_FILE:${program}>)
 endforeach()

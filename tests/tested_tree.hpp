@@ -33,12 +33,15 @@ struct TestedTree {
   const char* syscall_instruction;
   const char* kernel_entries;
   // The build tree, its version, the folder of its packages, the Debian
-  // architecture that they name (from dpkg) and the release's time that
-  // they carry.
+  // architecture that they name (from dpkg; "" where it knows none, and
+  // the tree makes no .deb), the one that the archive is named for (the
+  // processor where Debian has none), and the release's time that they
+  // carry.
   const char* tree;
   const char* version;
   const char* packages;
   const char* debian_architecture;
+  const char* package_architecture;
   long long release_time;
   // The tools that the tests run, and lintian's data for the port.
   const char* cmake;

@@ -36,6 +36,7 @@ list(REMOVE_ITEM supported arch)
 string(REGEX REPLACE "^i[3-6]86$" "i386" family ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^arm.*" "arm" family ${family})
 string(REGEX REPLACE "^mips.*" "mips" family ${family})
+string(REGEX REPLACE "^aarch64_be$" "aarch64" family ${family})
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
   string(JOIN ", " supported ${supported})
   message(FATAL_ERROR
