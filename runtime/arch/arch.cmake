@@ -37,6 +37,7 @@ string(REGEX REPLACE "^i[3-6]86$" "i386" family ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^arm.*" "arm" family ${family})
 string(REGEX REPLACE "^mips.*" "mips" family ${family})
 string(REGEX REPLACE "^aarch64_be$" "aarch64" family ${family})
+string(REGEX REPLACE "^riscv(32|64)$" "riscv" family ${family})
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
   string(JOIN ", " supported ${supported})
   message(FATAL_ERROR
@@ -56,4 +57,7 @@ set(RUNTIME_ARCH_ENTRY_RELOCATES OFF)
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 set(RUNTIME_ARCH_LAYOUT_SCRIPT)
 set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)
+# Whether the compiler's libgcc is the target's, for what the compiler
+# calls (runtime/CMakeLists.txt); off where it is another's.
+set(RUNTIME_ARCH_LIBGCC ON)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)

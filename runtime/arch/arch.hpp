@@ -67,8 +67,8 @@
 #include "runtime/arch/x86_64_lp64.hpp"
 #elif defined(__aarch64__)
 #include "runtime/arch/aarch64.hpp"
-#elif defined(__riscv) && __riscv_xlen == 64
-#include "runtime/arch/riscv64.hpp"
+#elif defined(__riscv)
+#include "runtime/arch/riscv.hpp"
 #elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && _CALL_ELF == 2
 #include "runtime/arch/ppc64le.hpp"
 #elif defined(__powerpc64__) && defined(__BIG_ENDIAN__) && _CALL_ELF == 1

@@ -26,7 +26,11 @@ static_assert(arch::kSysPoll == __NR_poll);
 #else
 static_assert(arch::kSysPoll == -1);
 #endif
+#if defined(RT_ARCH_PPOLL_TIME64)
+static_assert(arch::kSysPpoll == __NR_ppoll_time64);
+#else
 static_assert(arch::kSysPpoll == __NR_ppoll);
+#endif
 static_assert(arch::kSysRtSigaction == __NR_rt_sigaction);
 static_assert(arch::kSysExitGroup == __NR_exit_group);
 
@@ -171,8 +175,16 @@ static_assert(__builtin_offsetof(abi::PollFd, revents) ==
 // where there is no poll, which every 32-bit architecture here has.
 // x32's kernel longs are 64-bit: its ppoll reads x86-64's
 // __kernel_timespec, which two of its longs are not, and the run time
-// calls poll there too.
-#if __SIZEOF_LONG__ == 8
+// calls poll there too. A 32-bit architecture with neither poll nor a
+// ppoll of 32-bit times calls ppoll_time64, with two 64-bit words.
+#if defined(RT_ARCH_PPOLL_TIME64)
+static_assert(arch::kSysPoll == -1);
+static_assert(sizeof(abi::Timespec64) == sizeof(__kernel_timespec));
+static_assert(__builtin_offsetof(abi::Timespec64, seconds) ==
+              __builtin_offsetof(__kernel_timespec, tv_sec));
+static_assert(__builtin_offsetof(abi::Timespec64, nanoseconds) ==
+              __builtin_offsetof(__kernel_timespec, tv_nsec));
+#elif __SIZEOF_LONG__ == 8
 using KernelTimespec = __kernel_timespec;
 #elif defined(__x86_64__)
 static_assert(arch::kSysPoll >= 0);
@@ -180,7 +192,8 @@ static_assert(arch::kSysPoll >= 0);
 using KernelTimespec = __kernel_old_timespec;
 static_assert(arch::kSysPoll >= 0);
 #endif
-#if __SIZEOF_LONG__ == 8 || !defined(__x86_64__)
+#if !defined(RT_ARCH_PPOLL_TIME64) && \
+    (__SIZEOF_LONG__ == 8 || !defined(__x86_64__))
 static_assert(sizeof(abi::Timespec) == sizeof(KernelTimespec));
 static_assert(__builtin_offsetof(abi::Timespec, seconds) ==
               __builtin_offsetof(KernelTimespec, tv_sec));

@@ -43,6 +43,13 @@ struct Timespec {
   long nanoseconds;
 };
 
+// The same for ppoll_time64, a 32-bit architecture's ppoll where it has
+// no other: the kernel's `struct __kernel_timespec`, two 64-bit words.
+struct Timespec64 {
+  Int64 seconds;
+  Int64 nanoseconds;
+};
+
 // The disposition that drops a signal.
 inline constexpr unsigned long kSigIgn = 1;
 

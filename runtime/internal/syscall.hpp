@@ -23,8 +23,13 @@ inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
     return arch::Syscall3<arch::kSysPoll>(__builtin_bit_cast(long, fds),
                                           static_cast<long>(count), timeout_ms);
   } else {
+#if defined(RT_ARCH_PPOLL_TIME64)
+    const abi::Timespec64 timeout{timeout_ms / 1000,
+                                  timeout_ms % 1000 * 1'000'000L};
+#else
     const abi::Timespec timeout{timeout_ms / 1000,
                                 timeout_ms % 1000 * 1'000'000L};
+#endif
     return arch::Syscall4<arch::kSysPpoll>(
         __builtin_bit_cast(long, fds), static_cast<long>(count),
         timeout_ms < 0 ? 0 : __builtin_bit_cast(long, &timeout), 0);

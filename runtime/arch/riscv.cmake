@@ -1,7 +1,15 @@
 # SPDX-License-Identifier: MIT
-# riscv64: what the build, its tests and its packages know of the target.
+# riscv64 and riscv32: what the build, its tests and its packages know of
+# the target.
 set(RUNTIME_ARCH_ELF_MACHINE 243)  # EM_RISCV
 set(RUNTIME_ARCH_DEBIAN riscv64)
+# Debian has no riscv32, nor a libgcc for it: riscv64's compiler names its
+# own, which the run time's division replaces.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_DEBIAN)
+  set(RUNTIME_ARCH_LIBGCC OFF)
+  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
+endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_RISCV_RELATIVE
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)

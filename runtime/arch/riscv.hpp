@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
-// riscv64. `ecall` takes the number in a7 and the arguments in a0 to a5,
-// and answers in a0. The numbers are those of the kernel's generic table.
-#ifndef RUNTIME_ARCH_RISCV64_HPP_
-#define RUNTIME_ARCH_RISCV64_HPP_
+// riscv64 and riscv32, alike but for the word. `ecall` takes the number
+// in a7 and the arguments in a0 to a5, and answers in a0. The numbers are
+// those of the kernel's generic table, which on riscv32 has no call that
+// takes a 32-bit time: its ppoll is ppoll_time64.
+#ifndef RUNTIME_ARCH_RISCV_HPP_
+#define RUNTIME_ARCH_RISCV_HPP_
+
+#if __riscv_xlen == 32
+#define RT_ARCH_PPOLL_TIME64
+#endif
 
 #include "runtime/arch/bare_sigaction.hpp"
 #include "runtime/arch/generic_table.hpp"
@@ -44,7 +50,7 @@ long Syscall4(long a, long b, long c, long d) {
   return a0;
 }
 
-// The kernel's struct sigaction on riscv64 has no restorer.
+// The kernel's struct sigaction on riscv has no restorer.
 using SigAction = BareSigAction;
 
 // The relocation of an unoptimised build's data, which the start applies.
@@ -111,4 +117,4 @@ using Relocation = RelocationWithAddend;
   "  .popsection\n"
 // clang-format on
 
-#endif  // RUNTIME_ARCH_RISCV64_HPP_
+#endif  // RUNTIME_ARCH_RISCV_HPP_
