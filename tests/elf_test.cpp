@@ -431,10 +431,11 @@ TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
 }
 
-// Debian's six MIPS ports differ in byte order and release as well as in
-// ABI, and the toolchain's name says both: "r6" for release 6, "el" at
-// its end for little-endian. The identification's data byte and the
-// header's architecture level say what the program was built for.
+// MIPS's ports differ in byte order, release and ABI, and the toolchain's
+// name says each: "r6" for release 6, "el" at its end for little-endian,
+// "n32" for n32. The identification's data byte, the header's
+// architecture level and its ABI2 flag say what the program was built
+// for.
 const Applicability kIsMips(kTree.elf_machine == EM_MIPS,
                             "*/ElfTest.IsTheMipsPortThatTheToolchainNames/*");
 TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
@@ -450,6 +451,9 @@ TEST_P(ElfTest, IsTheMipsPortThatTheToolchainNames) {
       << "architecture level 0x" << std::hex << level;
   EXPECT_EQ(image_.bytes()[EI_DATA],
             kToolchain.ends_with("el") ? ELFDATA2LSB : ELFDATA2MSB);
+  EXPECT_EQ((flags_ & EF_MIPS_ABI2) != 0,
+            kToolchain.find("n32") != std::string_view::npos)
+      << "flags 0x" << std::hex << flags_;
 }
 
 // The start runs no static constructor or destructor; a program that has

@@ -77,6 +77,8 @@
 #include "runtime/arch/s390x.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABI64
 #include "runtime/arch/mips_n64.hpp"
+#elif defined(__mips__) && _MIPS_SIM == _ABIN32
+#include "runtime/arch/mips_n32.hpp"
 #elif defined(__i386__)
 #include "runtime/arch/i386.hpp"
 #elif defined(__arm__) && defined(__ARM_EABI__) && defined(__ARMEL__)

@@ -2,8 +2,9 @@
 # MIPS: what the build, its tests and its packages know of the target, in
 # the ABI, byte order and release that the compiler builds for. The kernel
 # names the processor mips or mips64 in either byte order, so the compiler
-# tells the port: Debian's name is mips, then 64 for n64 (o32 otherwise),
-# r6 for release 6 and el for little-endian (mipsel, mips64r6el, ...).
+# tells the port: Debian's name is mips, then 64 for n64 or n32 for n32
+# (o32 otherwise), r6 for release 6 and el for little-endian (mipsel,
+# mips64r6el, mipsn32el, ...).
 set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles([[
@@ -11,10 +12,21 @@ check_cxx_source_compiles([[
   #error "an earlier release"
   #endif
   int main() {}]] RUNTIME_ARCH_MIPS_RELEASE_6)
+check_cxx_source_compiles([[
+  #if _MIPS_SIM != _ABIN32
+  #error "another ABI"
+  #endif
+  int main() {}]] RUNTIME_ARCH_MIPS_N32)
 set(RUNTIME_ARCH_DEBIAN mips)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 0)  # none: the entry moves the GOT
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   string(APPEND RUNTIME_ARCH_DEBIAN 64)
+elseif(RUNTIME_ARCH_MIPS_N32)
+  string(APPEND RUNTIME_ARCH_DEBIAN n32)
+  # Its unoptimised data holds these, which the start applies.
+  set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_MIPS_REL32
+  # The compiler's libgcc is n64's; n32's 64-bit registers divide alone.
+  set(RUNTIME_ARCH_LIBGCC OFF)
 endif()
 if(RUNTIME_ARCH_MIPS_RELEASE_6)
   string(APPEND RUNTIME_ARCH_DEBIAN r6)
@@ -28,7 +40,8 @@ set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
 # Every o32 function finds its GOT through _gp_disp, which lld defines only
 # where an input refers to it before link-time optimisation compiles the
 # code that does: so clang's link asks for it.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT RUNTIME_ARCH_MIPS_N32
+    AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND RUNTIME_ARCH_LINK_OPTIONS LINKER:-u,_gp_disp)
 endif()
 # The distances that the entry's fix-up takes from the link.

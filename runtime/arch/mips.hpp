@@ -93,9 +93,14 @@ struct SigAction {
   SignalSet<128> mask;
 };
 
-// No relocation is applied at start: a static-pie on MIPS reaches all its
-// data through the GOT, which the entry moves (below), and has no other.
+// A static-pie on MIPS reaches all its data through the GOT, which the
+// entry moves (below), and has no other relocation, but for n32's
+// unoptimised data, whose records the start applies.
+#if _MIPS_SIM == _ABIN32
+inline constexpr unsigned long kRelativeRelocation = 3;  // R_MIPS_REL32
+#else
 inline constexpr unsigned long kRelativeRelocation = 0;  // R_MIPS_NONE
+#endif
 using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
