@@ -89,8 +89,8 @@
 #include "runtime/arch/m68k.hpp"
 #elif defined(__alpha__)
 #include "runtime/arch/alpha.hpp"
-#elif defined(__sparc__) && defined(__arch64__)
-#include "runtime/arch/sparc64.hpp"
+#elif defined(__sparc__)
+#include "runtime/arch/sparc.hpp"
 #elif defined(__powerpc__) && !defined(__powerpc64__)
 #include "runtime/arch/ppc32.hpp"
 #elif defined(__hppa__)

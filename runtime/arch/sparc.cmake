@@ -1,14 +1,24 @@
 # SPDX-License-Identifier: MIT
-# sparc64: what the build, its tests and its packages know of the target.
+# sparc64 and 32-bit sparc (V8+): what the build, its tests and its
+# packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 43)  # EM_SPARCV9
 set(RUNTIME_ARCH_DEBIAN sparc64)
+# sparc64's compiler builds 32-bit sparc, whose libgcc it lacks without
+# its 32-bit multilib: it names its own 64-bit one, which the tree leaves
+# out, and the run time brings the 64-bit division.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_ELF_MACHINE 18)  # EM_SPARC32PLUS
+  set(RUNTIME_ARCH_DEBIAN sparc)
+  set(RUNTIME_ARCH_LIBGCC OFF)
+  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
+endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_SPARC_RELATIVE
 # g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
 # ld aligns segments to 1 MiB here, which puts the data a page away from
-# the code; sparc64's pages are 8 KiB.
+# the code; sparc64's pages are 8 KiB, a 32-bit program's too.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker
   LINKER:-z,max-page-size=0x2000)
-# More than elsewhere, as sparc64 has no PC-relative data addressing: the
+# More than elsewhere, as sparc has no PC-relative data addressing: the
 # code finds the GOT through a call to a thunk, each address takes three
 # instructions from it, and RuntimeStart opens a register window; and the
 # branch that turns a failure into -errno follows every call,
@@ -20,5 +30,8 @@ set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # qemu-user 7.2 takes the 32-bit table's trap, ta 0x10, as this one, so
 # only the ELF test can tell a wrong trap here.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "ta 0x6d")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "ta 0x10")
+endif()
 set(RUNTIME_ARCH_KERNEL_ENTRIES
   "ta|tn|tne|te|tg|tle|tge|tl|tgu|tleu|tcc|tcs|tpos|tneg|tvc|tvs")

@@ -1,21 +1,44 @@
 // SPDX-License-Identifier: MIT
-// sparc64. `ta 0x6d` takes the number in g1 and the arguments in o0 to o5,
-// and answers in o0; it reports a failure by setting the carry of xcc,
-// with a positive errno in o0, which the calls turn into -errno as every
-// other architecture answers. It clobbers g2 to g6, the floating-point
-// registers and the condition codes. The numbers are those of the sparc64
-// table.
-#ifndef RUNTIME_ARCH_SPARC64_HPP_
-#define RUNTIME_ARCH_SPARC64_HPP_
+// sparc64, and 32-bit sparc (V8+), alike but for the word. The trap,
+// `ta 0x6d` on sparc64 and `ta 0x10` on sparc, takes the number in g1 and
+// the arguments in o0 to o5, and answers in o0; it reports a failure by
+// setting the carry of the condition codes of the word (xcc, icc), with a
+// positive errno in o0, which the calls turn into -errno as every other
+// architecture answers. It clobbers g2 to g6, the floating-point
+// registers and the condition codes. Both words have the same numbers.
+#ifndef RUNTIME_ARCH_SPARC_HPP_
+#define RUNTIME_ARCH_SPARC_HPP_
 
 #include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
 
+// The word's trap and condition codes; a word of data, and its size; and
+// what the entry reserves below the kernel's stack pointer for a call:
+// nothing on sparc64, whose kernel leaves a frame 2047 bytes (the stack
+// bias) above it, and on sparc a frame of 96 bytes (the register window's
+// 64, the hidden argument and six arguments), as the kernel's own holds
+// argc where a call's arguments go.
+#if defined(__arch64__)
+#define RT_SPARC_TRAP "0x6d"
+#define RT_SPARC_CC "%%xcc"
+#define RT_SPARC_DATA ".xword"
+#define RT_SPARC_WORD "8"
+#define RT_SPARC_FRAME ""
+#else
+#define RT_SPARC_TRAP "0x10"
+#define RT_SPARC_CC "%%icc"
+#define RT_SPARC_DATA ".word"
+#define RT_SPARC_WORD "4"
+#define RT_SPARC_FRAME "  sub %sp, 96, %sp\n"
+#endif
+
 // The call, and the negation of a failure's errno in the annulled delay
 // slot of a branch taken on carry only.
 #define RT_SPARC_SYSCALL    \
-  "ta 0x6d\n\t"             \
-  "bcs,a,pn %%xcc, 1f\n\t"  \
+  "ta " RT_SPARC_TRAP       \
+  "\n\t"                    \
+  "bcs,a,pn " RT_SPARC_CC   \
+  ", 1f\n\t"                \
   " sub %%g0, %%o0, %%o0\n" \
   "1:"
 #define RT_SPARC_CLOBBERS                                                     \
@@ -41,7 +64,8 @@ inline constexpr long kSysPpoll = 298;
 inline constexpr int kSigxfsz = 25;
 inline constexpr int kEagain = 11;
 
-inline constexpr unsigned long kStackAlignment = 16;
+// The ABI's: 16 bytes on sparc64, 8 on sparc.
+inline constexpr unsigned long kStackAlignment = 2 * sizeof(long);
 
 template <long kNumber>
 long Syscall1(long a) {
@@ -93,7 +117,7 @@ long Syscall5(long a, long b, long c, long d, long e) {
   return o0;
 }
 
-// The kernel's struct sigaction on sparc64 has a restorer field, which
+// The kernel's struct sigaction on sparc has a restorer field, which
 // it does not read (rt_sigaction takes the restorer as an argument).
 using SigAction = RestorerSigAction;
 
@@ -103,16 +127,16 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
-// The kernel enters with sp at the 128-byte register save area that the
-// 64-bit ABI keeps 2047 bytes (the stack bias) above it, below argc, and
-// aligned as the call needs it (the stack-alignment test holds it at
-// main): the entry's frame is ready for a call. A zero frame pointer
-// marks the outermost frame for debuggers.
+// The kernel enters with sp at the register save area below argc (on
+// sparc64, 2047 bytes (the stack bias) below it), aligned as the call
+// needs it (the stack-alignment test holds it at main); the entry's frame
+// is then ready for a call, once sparc's is made (RT_SPARC_FRAME). A zero
+// frame pointer marks the outermost frame for debuggers.
 #define RT_ARCH_START_ASM       \
   "  .text\n"                   \
   "  .globl _start\n"           \
   "  .type _start, @function\n" \
-  "_start:\n"                   \
+  "_start:\n" RT_SPARC_FRAME    \
   "  mov %g0, %fp\n"            \
   "  call RuntimeStart\n"       \
   "   nop\n"                    \
@@ -131,8 +155,8 @@ using Relocation = RelocationWithAddend;
   "  call 1f\n"                             \
   "   mov %[signal], %%o0\n"                \
   "  .fill %[handler_at], 1, 0\n"           \
-  "  .xword 1\n"                            \
-  "  .zero %[size] - %[handler_at] - 8\n"   \
+  "  " RT_SPARC_DATA " 1\n"                 \
+  "  .zero %[size] - %[handler_at] - " RT_SPARC_WORD "\n" \
   "  .ascii " text "\n"                     \
   "  .balign 4\n"                           \
   "1:\n"                                    \
@@ -141,20 +165,20 @@ using Relocation = RelocationWithAddend;
   "  mov %%g0, %%o3\n"                      \
   "  mov %[mask], %%o4\n"                   \
   "  mov %[sigaction], %%g1\n"              \
-  "  ta 0x6d\n"                             \
+  "  ta " RT_SPARC_TRAP "\n"                \
   "  mov 1, %%o0\n"                         \
   "  add %%o1, %[size], %%o1\n"             \
   "  mov %[length], %%o2\n"                 \
   "  mov %[write], %%g1\n"                  \
-  "  ta 0x6d\n"                             \
+  "  ta " RT_SPARC_TRAP "\n"                \
   "  cmp %%o0, %%o2\n"                      \
-  "  bne,pn %%xcc, 2f\n"                    \
+  "  bne,pn " RT_SPARC_CC ", 2f\n"          \
   "   mov %%g0, %%o0\n"                     \
   "2:\n"                                    \
   "  mov %[exit], %%g1\n"                   \
-  "  ta 0x6d\n"                             \
+  "  ta " RT_SPARC_TRAP "\n"                \
   "  .size _start, . - _start\n"            \
   "  .popsection\n"
 // clang-format on
 
-#endif  // RUNTIME_ARCH_SPARC64_HPP_
+#endif  // RUNTIME_ARCH_SPARC_HPP_
