@@ -418,17 +418,21 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
 }
 
 // Debian's two ARM ports differ in their floating-point calling
-// convention: armhf passes floats in VFP registers, armel does not. The
-// ELF header's flags say which the program was built for.
+// convention: armhf passes floats in VFP registers, armel does not; and
+// armeb is armel's convention in big-endian. The ELF header's flags and
+// its identification's data byte say which the program was built for.
 const Applicability kIsArm(kTree.elf_machine == EM_ARM,
                            "*/ElfTest.IsTheArmPortThatTheToolchainNames/*");
 TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
-  ASSERT_TRUE(kToolchain == "armhf" || kToolchain == "armel")
+  ASSERT_TRUE(kToolchain == "armhf" || kToolchain == "armel" ||
+              kToolchain == "armeb")
       << "an ARM build from the toolchain \"" << kToolchain
       << "\", which names no ARM port";
   const bool armhf = kToolchain == "armhf";
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_HARD) != 0, armhf);
   EXPECT_EQ((flags_ & EF_ARM_ABI_FLOAT_SOFT) != 0, !armhf);
+  EXPECT_EQ(image_.bytes()[EI_DATA],
+            kToolchain == "armeb" ? ELFDATA2MSB : ELFDATA2LSB);
 }
 
 // MIPS's ports differ in byte order, release and ABI, and the toolchain's

@@ -81,7 +81,7 @@
 #include "runtime/arch/mips_n32.hpp"
 #elif defined(__i386__)
 #include "runtime/arch/i386.hpp"
-#elif defined(__arm__) && defined(__ARM_EABI__) && defined(__ARMEL__)
+#elif defined(__arm__) && defined(__ARM_EABI__)
 #include "runtime/arch/arm.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABIO32
 #include "runtime/arch/mips_o32.hpp"

@@ -17,6 +17,15 @@ if(RUNTIME_ARCH_ARM_HARD_FLOAT)
 else()
   set(RUNTIME_ARCH_DEBIAN armel)
 endif()
+# armeb, big-endian, which Debian does not build: dpkg's armeb is the old
+# ABI's (armeb-linux-gnu), none is the EABI's, so the programs are packaged
+# as an archive alone; and its compiler's libgcc is armel's,
+# little-endian, so the run time brings the EABI's 64-bit division.
+if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
+  set(RUNTIME_ARCH_DEBIAN)
+  set(RUNTIME_ARCH_LIBGCC OFF)
+  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/arm_division.cpp)
+endif()
 # Thumb's frame pointer is r7, where the system call takes its number:
 # without one, g++ leaves r7 to the system call's asm at every level, where
 # at -O0 it refuses ("r7 cannot be used in 'asm' here").
