@@ -69,7 +69,10 @@ function(require_tools)
   # The kernel's headers for a cross tree's target, which the check of the
   # run time's kernel ABI reads, in a package named for its Debian
   # architecture, which dpkg-architecture tells once it is there.
-  if(CMAKE_CROSSCOMPILING AND NOT EXISTS /usr/${CROSS_TRIPLET}/include/asm/unistd.h
+  # A toolchain file whose target Debian has no such headers for says so
+  # (CROSS_KERNEL_HEADERS off), and its layer states their facts.
+  if(CMAKE_CROSSCOMPILING AND NOT DEFINED CROSS_KERNEL_HEADERS
+      AND NOT EXISTS /usr/${CROSS_TRIPLET}/include/asm/unistd.h
       AND DPKG_ARCHITECTURE)
     execute_process(
       COMMAND ${DPKG_ARCHITECTURE} -t ${CROSS_TRIPLET} -qDEB_HOST_ARCH

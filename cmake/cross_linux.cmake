@@ -44,12 +44,24 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
-# The triplet's binutils, which its g++ package brings too.
+# The triplet's binutils, which its g++ package brings too; or, for a
+# target that Debian has no binutils for (CROSS_LLVM_TOOLS), LLVM's own,
+# of clang's version.
 string(REPLACE "_" "-" cross_package binutils-${CROSS_TRIPLET})
 foreach(tool IN ITEMS ar ranlib objcopy objdump readelf strip)
   string(TOUPPER ${tool} TOOL)
-  require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool} ${cross_package})
+  if(CROSS_LLVM_TOOLS)
+    require_program(CMAKE_${TOOL} llvm-${tool}-19 llvm-19)
+  else()
+    require_program(CMAKE_${TOOL} ${CROSS_TRIPLET}-${tool} ${cross_package})
+  endif()
 endforeach()
+# Nor a linker there: CMake's checks of the compiler link with lld too, as
+# cmake/Clang.cmake has the build do.
+if(CROSS_LLVM_TOOLS)
+  require_program(CROSS_LLD ld.lld-19 lld-19)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " --ld-path=${CROSS_LLD}")
+endif()
 if(CROSS_QEMU)
   require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)
 else()

@@ -43,6 +43,35 @@ if(BUILD_TESTING)
     set(target_debian_architecture "")
   endif()
 endif()
+# lintian's data for the port (tests/lintian), which the package test
+# gives lintian; and where Debian 12's lintian has no entry for the
+# port's Debian architecture in its table of them, which it takes from
+# dpkg, that table with dpkg's entry for it.
+set(lintian_data ${CMAKE_CURRENT_BINARY_DIR}/lintian)
+file(COPY ${tests_source_dir}/lintian/ DESTINATION ${lintian_data})
+set(lintian_hosts /usr/share/lintian/data/architectures/host.json)
+if(target_debian_architecture AND EXISTS ${lintian_hosts})
+  file(READ ${lintian_hosts} hosts)
+  string(JSON known ERROR_VARIABLE unknown
+    GET "${hosts}" host_variables ${target_debian_architecture})
+  if(unknown)
+    execute_process(
+      COMMAND ${DPKG_ARCHITECTURE} -a ${target_debian_architecture}
+      OUTPUT_VARIABLE variables OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" variables "${variables}")
+    set(entry "{}")
+    foreach(variable IN LISTS variables)
+      if(variable MATCHES "^(DEB_HOST_[A-Z_]+)=(.*)$")
+        string(JSON entry SET "${entry}" ${CMAKE_MATCH_1}
+          "\"${CMAKE_MATCH_2}\"")
+      endif()
+    endforeach()
+    string(JSON hosts SET "${hosts}" host_variables
+      ${target_debian_architecture} "${entry}")
+    file(WRITE ${lintian_data}/data/architectures/host.json "${hosts}")
+  endif()
+endif()
 set(package_architecture ${target_debian_architecture})
 if(NOT package_architecture)
   set(package_architecture ${TESTED_PROCESSOR})

@@ -61,4 +61,7 @@ set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)
 # Whether the compiler's libgcc is the target's, for what the compiler
 # calls (runtime/CMakeLists.txt); off where it is another's.
 set(RUNTIME_ARCH_LIBGCC ON)
+# The kernel's facts, NAME=VALUE, where the machine has no kernel headers
+# for the target (runtime/arch/build_facts_test.cpp).
+set(RUNTIME_ARCH_KERNEL_FACTS)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)

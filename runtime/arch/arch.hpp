@@ -93,6 +93,8 @@
 #include "runtime/arch/sparc.hpp"
 #elif defined(__powerpc__) && !defined(__powerpc64__)
 #include "runtime/arch/ppc32.hpp"
+#elif defined(__loongarch__) && __loongarch_grlen == 64
+#include "runtime/arch/loongarch64.hpp"
 #elif defined(__hppa__)
 #include "runtime/arch/hppa.hpp"
 #else

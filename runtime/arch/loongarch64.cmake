@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# loongarch64: what the build, its tests and its packages know of the
+# target.
+set(RUNTIME_ARCH_ELF_MACHINE 258)  # EM_LOONGARCH
+set(RUNTIME_ARCH_DEBIAN loong64)
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_LARCH_RELATIVE
+# clang-19 vectorises with LSX by default, which qemu-loongarch64 7.2 does
+# not run (SIGILL, in memset at -Os).
+set(RUNTIME_ARCH_COMPILE_OPTIONS -mno-lsx)
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel, as llvm-objdump writes it.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall 0")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "syscall")
+# Debian 12 has no kernel headers for loongarch64, so the facts that the
+# check of the kernel ABI takes from them elsewhere are stated here, as
+# Linux 6.1 defines them for it: its asm/unistd.h is
+# include/uapi/asm-generic/unistd.h (the table, with no poll), its
+# asm/signal.h is include/uapi/asm-generic/signal.h (SIGXFSZ; a struct
+# sigaction of handler, flags and a 64-bit mask, no restorer) and its
+# errno numbers are include/uapi/asm-generic/errno-base.h's (EAGAIN).
+set(RUNTIME_ARCH_KERNEL_FACTS SYS_WRITE=64 SYS_WRITEV=66 SYS_PPOLL=73
+  SYS_EXIT_GROUP=94 SYS_RT_SIGACTION=134 SIGXFSZ=25 EAGAIN=11
+  SIGACTION_SIZE=24 SIGACTION_FLAGS_AT=8 SIGACTION_MASK_AT=16)
