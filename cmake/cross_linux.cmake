@@ -57,10 +57,12 @@ foreach(tool IN ITEMS ar ranlib objcopy objdump readelf strip)
   endif()
 endforeach()
 # Nor a linker there: CMake's checks of the compiler link with lld too, as
-# cmake/Clang.cmake has the build do.
+# cmake/Clang.cmake has the build do, and clang is told that it is lld,
+# whose options it then gives it (hexagon's own linker's are others).
 if(CROSS_LLVM_TOOLS)
   require_program(CROSS_LLD ld.lld-19 lld-19)
-  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " --ld-path=${CROSS_LLD}")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
+    " -fuse-ld=lld --ld-path=${CROSS_LLD}")
 endif()
 if(CROSS_QEMU)
   require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)

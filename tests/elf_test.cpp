@@ -226,7 +226,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 // Each instruction of the program's code as the target's objdump writes
 // it, without its address or a symbol's name after it, each run of blanks
-// one blank and no '#': "ta 0x6d", "svc 0x0".
+// one blank, no '#' and none of the braces that group instructions into a
+// bundle: "ta 0x6d", "svc 0x0".
 std::vector<std::string> Instructions(const char* path) {
   RunOptions options;
   options.output = Stdout::kRegularFile;
@@ -248,6 +249,7 @@ std::vector<std::string> Instructions(const char* path) {
     }
     std::string instruction;
     for (std::string word; words >> word && !word.starts_with('<');) {
+      if (word == "{" || word == "}") continue;
       instruction += (instruction.empty() ? "" : " ") + word;
     }
     if (!instruction.empty()) instructions.push_back(instruction);
