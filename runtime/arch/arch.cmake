@@ -39,6 +39,7 @@ string(REGEX REPLACE "^mips.*" "mips" family ${family})
 string(REGEX REPLACE "^aarch64_be$" "aarch64" family ${family})
 string(REGEX REPLACE "^riscv(32|64)$" "riscv" family ${family})
 string(REGEX REPLACE "^sparc(64)?$" "sparc" family ${family})
+string(REGEX REPLACE "^s390x?$" "s390" family ${family})
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
   string(JOIN ", " supported ${supported})
   message(FATAL_ERROR

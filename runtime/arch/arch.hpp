@@ -73,8 +73,8 @@
 #include "runtime/arch/ppc64le.hpp"
 #elif defined(__powerpc64__) && defined(__BIG_ENDIAN__) && _CALL_ELF == 1
 #include "runtime/arch/ppc64.hpp"
-#elif defined(__s390x__)
-#include "runtime/arch/s390x.hpp"
+#elif defined(__s390__)
+#include "runtime/arch/s390.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABI64
 #include "runtime/arch/mips_n64.hpp"
 #elif defined(__mips__) && _MIPS_SIM == _ABIN32

@@ -124,10 +124,14 @@ static_assert(__builtin_offsetof(arch::SigAction, flags) == kWord);
 static_assert(__builtin_offsetof(arch::SigAction, mask) == kMaskAt);
 static_assert(decltype(arch::SigAction::mask)::kSignals == 64);
 static_assert(sizeof(arch::SigAction) == kMaskAt + 64 / 8);
-#elif defined(__x86_64__) && defined(__ILP32__)
+#elif (defined(__x86_64__) && defined(__ILP32__)) || \
+    (defined(__s390__) && !defined(__s390x__))
 // x32's header declares x86-64's struct with its own sigset_t, one 32-bit
 // word; rt_sigaction, x32's own call, reads the struct of 32-bit code,
 // whose fields lie where the header's do but whose mask holds 64 signals.
+// s390's 31-bit header declares the same struct, with a sigset_t of one
+// word, of which the kernel's rt_sigaction for 31-bit code reads 64
+// signals too.
 static_assert(__builtin_offsetof(arch::SigAction, handler) ==
               __builtin_offsetof(struct sigaction, sa_handler));
 static_assert(__builtin_offsetof(arch::SigAction, flags) ==

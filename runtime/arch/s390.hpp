@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: MIT
-// s390x, big-endian. `svc N` carries a number below 256 itself (`svc 0`
-// would take a larger one in r1: none that the run time makes is), takes
-// the arguments in r2 to r7, and answers in r2: a result, or -errno. The
-// numbers are those of the s390x table.
-#ifndef RUNTIME_ARCH_S390X_HPP_
-#define RUNTIME_ARCH_S390X_HPP_
+// s390x, big-endian, and s390's 31-bit ABI, alike but for the word.
+// `svc N` carries a number below 256 itself (`svc 0` would take a larger
+// one in r1: none that the run time makes is), takes the arguments in r2
+// to r7, and answers in r2: a result, or -errno. Both have the same
+// numbers.
+#ifndef RUNTIME_ARCH_S390_HPP_
+#define RUNTIME_ARCH_S390_HPP_
 
 #include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
+
+// The word's immediate load and addition, a word of data and its size,
+// and the register save area that each caller leaves below its stack
+// pointer, whose first word is the back chain: 160 bytes on s390x, 96 on
+// s390.
+#if defined(__s390x__)
+#define RT_S390_LOAD "lghi"
+#define RT_S390_ADD "aghi"
+#define RT_S390_DATA ".quad"
+#define RT_S390_WORD "8"
+#define RT_S390_SAVE_AREA "160"
+#else
+#define RT_S390_LOAD "lhi"
+#define RT_S390_ADD "ahi"
+#define RT_S390_DATA ".long"
+#define RT_S390_WORD "4"
+#define RT_S390_SAVE_AREA "96"
+#endif
 
 namespace rt::internal::arch {
 
@@ -59,7 +78,7 @@ long Syscall4(long a, long b, long c, long d) {
   return r2;
 }
 
-// The kernel's struct sigaction on s390x has a restorer.
+// The kernel's struct sigaction on s390 has a restorer.
 using SigAction = RestorerSigAction;
 
 // The relocation of an unoptimised build's data, which the start applies.
@@ -69,20 +88,22 @@ using Relocation = RelocationWithAddend;
 }  // namespace rt::internal::arch
 
 // The kernel enters with r15 at argc. The ABI wants it 8-byte aligned and
-// every caller to leave 160 bytes below it, the register save area that
-// the callee may write: without it, RuntimeStart's prologue would write
+// every caller to leave the register save area below it, which the callee
+// may write: without it, RuntimeStart's prologue would write
 // over argc, argv and the environment (which nothing reads, so no test
 // would see it). The kernel aligns it so (the stack-alignment test
 // holds it at main), and a zero back chain at the bottom of the area marks the
 // outermost frame for debuggers; `brasl` sets the return address in r14.
-#define RT_ARCH_START_ASM        \
-  "  .text\n"                    \
-  "  .globl _start\n"            \
-  "  .type _start, @function\n"  \
-  "_start:\n"                    \
-  "  aghi %r15, -160\n"          \
-  "  xc 0(8, %r15), 0(%r15)\n"   \
-  "  brasl %r14, RuntimeStart\n" \
+#define RT_ARCH_START_ASM                       \
+  "  .text\n"                                   \
+  "  .globl _start\n"                           \
+  "  .type _start, @function\n"                 \
+  "_start:\n"                                   \
+  "  " RT_S390_ADD " %r15, -" RT_S390_SAVE_AREA \
+  "\n"                                          \
+  "  xc 0(" RT_S390_WORD                        \
+  ", %r15), 0(%r15)\n"                          \
+  "  brasl %r14, RuntimeStart\n"                \
   "  .size _start, . - _start\n"
 
 // The hand-written floor (arch.hpp).
@@ -93,28 +114,28 @@ using Relocation = RelocationWithAddend;
   "  .globl _start\n"                     \
   "  .type _start, @function\n"           \
   "_start:\n"                             \
-  "  lghi %%r2, %[signal]\n"              \
+  "  " RT_S390_LOAD " %%r2, %[signal]\n"  \
   "  larl %%r3, .Lfloor_ignore\n"         \
-  "  lghi %%r4, 0\n"                      \
-  "  lghi %%r5, %[mask]\n"                \
+  "  " RT_S390_LOAD " %%r4, 0\n"          \
+  "  " RT_S390_LOAD " %%r5, %[mask]\n"    \
   "  svc %[sigaction]\n"                  \
-  "  lghi %%r2, 1\n"                      \
+  "  " RT_S390_LOAD " %%r2, 1\n"          \
   "  larl %%r3, .Lfloor_text\n"           \
-  "  lghi %%r4, %[length]\n"              \
+  "  " RT_S390_LOAD " %%r4, %[length]\n"  \
   "  svc %[write]\n"                      \
-  "  aghi %%r2, -%[length]\n"             \
+  "  " RT_S390_ADD " %%r2, -%[length]\n"  \
   "  jne 1f\n"                            \
   "1:\n"                                  \
   "  svc %[exit]\n"                       \
   "  .balign 8\n"                         \
   ".Lfloor_ignore:\n"                     \
   "  .fill %[handler_at], 1, 0\n"         \
-  "  .quad 1\n"                           \
-  "  .zero %[size] - %[handler_at] - 8\n" \
+  "  " RT_S390_DATA " 1\n"                \
+  "  .zero %[size] - %[handler_at] - " RT_S390_WORD "\n" \
   ".Lfloor_text:\n"                       \
   "  .ascii " text "\n"                   \
   "  .size _start, . - _start\n"          \
   "  .popsection\n"
 // clang-format on
 
-#endif  // RUNTIME_ARCH_S390X_HPP_
+#endif  // RUNTIME_ARCH_S390_HPP_

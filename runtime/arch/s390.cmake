@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# s390x and s390's 31-bit ABI: what the build, its tests and its packages
+# know of the target.
+set(RUNTIME_ARCH_ELF_MACHINE 22)  # EM_S390
+set(RUNTIME_ARCH_DEBIAN s390x)
+# s390x's compiler builds s390, whose libgcc it lacks without its 31-bit
+# multilib: it names its own 64-bit one, which the tree leaves out, and the
+# run time brings the 64-bit division.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_DEBIAN s390)
+  set(RUNTIME_ARCH_LIBGCC OFF)
+  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
+endif()
+set(RUNTIME_ARCH_RELATIVE_RELOCATION 12)  # R_390_RELATIVE
+set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# How the code enters the kernel.
+# Its number is the instruction's operand.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc *")
+set(RUNTIME_ARCH_KERNEL_ENTRIES "svc")
