@@ -48,7 +48,8 @@ endif()
 # port's Debian architecture in its table of them, which it takes from
 # dpkg, that table with dpkg's entry for it.
 set(lintian_data ${CMAKE_CURRENT_BINARY_DIR}/lintian)
-file(COPY ${tests_source_dir}/lintian/ DESTINATION ${lintian_data})
+configure_file(${tests_source_dir}/lintian/data/binaries/arch-regex
+  ${lintian_data}/data/binaries/arch-regex COPYONLY)
 set(lintian_hosts /usr/share/lintian/data/architectures/host.json)
 if(target_debian_architecture AND EXISTS ${lintian_hosts})
   file(READ ${lintian_hosts} hosts)

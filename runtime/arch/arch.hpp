@@ -95,6 +95,8 @@
 #include "runtime/arch/ppc32.hpp"
 #elif defined(__loongarch__) && __loongarch_grlen == 64
 #include "runtime/arch/loongarch64.hpp"
+#elif defined(__arc__)
+#include "runtime/arch/arc.hpp"
 #elif defined(__hexagon__)
 #include "runtime/arch/hexagon.hpp"
 #elif defined(__hppa__)

@@ -176,7 +176,7 @@ static_assert(__builtin_offsetof(abi::PollFd, revents) ==
 // ppoll takes two longs: __kernel_timespec on a 64-bit architecture, and
 // on a 32-bit one the older __kernel_old_timespec, whose seconds wrap in
 // 2038 (ppoll_time64 takes the other there). The run time calls ppoll only
-// where there is no poll, which every 32-bit architecture here has.
+// where there is no poll, as on arc, whose ppoll takes 32-bit times.
 // x32's kernel longs are 64-bit: its ppoll reads x86-64's
 // __kernel_timespec, which two of its longs are not, and the run time
 // calls poll there too. A 32-bit architecture with neither poll nor a
@@ -194,7 +194,6 @@ using KernelTimespec = __kernel_timespec;
 static_assert(arch::kSysPoll >= 0);
 #else
 using KernelTimespec = __kernel_old_timespec;
-static_assert(arch::kSysPoll >= 0);
 #endif
 #if !defined(RT_ARCH_PPOLL_TIME64) && \
     (__SIZEOF_LONG__ == 8 || !defined(__x86_64__))

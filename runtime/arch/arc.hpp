@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// arc (ARCv2). `trap_s 0` takes the number in r8 and the arguments in r0
+// to r7, and answers in r0. The numbers are those of the kernel's generic
+// table, with its calls of 32-bit times; the struct sigaction has a
+// restorer.
+#ifndef RUNTIME_ARCH_ARC_HPP_
+#define RUNTIME_ARCH_ARC_HPP_
+
+#include "runtime/arch/generic_table.hpp"
+#include "runtime/arch/relocation.hpp"
+#include "runtime/arch/restorer_sigaction.hpp"
+
+namespace rt::internal::arch {
+
+inline constexpr unsigned long kStackAlignment = 4;
+
+template <long kNumber>
+long Syscall1(long a) {
+  register long r8 asm("r8") = kNumber;
+  register long r0 asm("r0") = a;
+  asm volatile("trap_s 0" : "+r"(r0) : "r"(r8) : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long r8 asm("r8") = kNumber;
+  register long r0 asm("r0") = a;
+  register long r1 asm("r1") = b;
+  register long r2 asm("r2") = c;
+  asm volatile("trap_s 0" : "+r"(r0) : "r"(r8), "r"(r1), "r"(r2) : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long r8 asm("r8") = kNumber;
+  register long r0 asm("r0") = a;
+  register long r1 asm("r1") = b;
+  register long r2 asm("r2") = c;
+  register long r3 asm("r3") = d;
+  asm volatile("trap_s 0"
+               : "+r"(r0)
+               : "r"(r8), "r"(r1), "r"(r2), "r"(r3)
+               : "memory");
+  return r0;
+}
+
+// rt_sigaction on arc reads the struct with a restorer, which SIG_IGN
+// leaves unused.
+using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 56;  // R_ARC_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with sp at argc, aligned as the calling convention
+// wants it (the stack-alignment test holds it at main, where anything
+// runs the programs). A zero frame pointer marks the outermost frame for
+// debuggers; the return address (blink) needs no such care, as `bl` sets
+// it.
+#define RT_ARCH_START_ASM       \
+  "  .text\n"                   \
+  "  .globl _start\n"           \
+  "  .type _start, @function\n" \
+  "_start:\n"                   \
+  "  mov fp, 0\n"               \
+  "  bl RuntimeStart\n"         \
+  "  .size _start, . - _start\n"
+
+// The hand-written floor (arch.hpp).
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)                 \
+  "  .pushsection .text.floor, \"ax\"\n"        \
+  "  .balign 4\n"                               \
+  "  .globl _start\n"                           \
+  "  .type _start, @function\n"                 \
+  "_start:\n"                                   \
+  "  mov r0, %[signal]\n"                       \
+  "  add r1, pcl, @.Lfloor_ignore@pcl\n"        \
+  "  mov r2, 0\n"                               \
+  "  mov r3, %[mask]\n"                         \
+  "  mov r8, %[sigaction]\n"                    \
+  "  trap_s 0\n"                                \
+  "  mov r0, 1\n"                               \
+  "  add r1, pcl, @.Lfloor_text@pcl\n"          \
+  "  mov r2, %[length]\n"                       \
+  "  mov r8, %[write]\n"                        \
+  "  trap_s 0\n"                                \
+  "  sub.f r0, r0, r2\n"                        \
+  "  bne 1f\n"                                  \
+  "1:\n"                                        \
+  "  mov r8, %[exit]\n"                         \
+  "  trap_s 0\n"                                \
+  "  .balign 4\n"                               \
+  ".Lfloor_ignore:\n"                           \
+  "  .fill %[handler_at], 1, 0\n"               \
+  "  .word 1\n"                                 \
+  "  .zero %[size] - %[handler_at] - 4\n"       \
+  ".Lfloor_text:\n"                             \
+  "  .ascii " text "\n"                         \
+  "  .size _start, . - _start\n"                \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_ARC_HPP_
