@@ -42,7 +42,6 @@ class Text {
 
   constexpr const char* data() const { return data_; }
   constexpr Size size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
   constexpr char operator[](Size index) const { return data_[index]; }
 
   // The bytes from `start` on, at most `count` of them; `start` is at most

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The few type predicates that the output operations constrain their
 // operands with, on the compiler's built-ins, as the programs include no
-// library header: the same meaning as <concepts>'s same_as, convertible_to
-// and signed_integral, which the comments beside each compare.
+// library header: what <concepts>'s same_as, convertible_to and
+// signed_integral mean, but where the comment beside one says otherwise.
 #ifndef RUNTIME_INTERNAL_TYPE_TRAITS_HPP_
 #define RUNTIME_INTERNAL_TYPE_TRAITS_HPP_
 
