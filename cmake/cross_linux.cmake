@@ -15,6 +15,11 @@
 # binutils archive, copy, disassemble, read and strip. The tests are built
 # for the build machine (tests/build_machine.cmake).
 #
+# A toolchain file for a variant of its compilers' own target sets the
+# flags that choose it (CROSS_TARGET_FLAGS) and the variant's triplet
+# (CROSS_TARGET_TRIPLET); one for a target that Debian has no binutils or
+# kernel headers for says so (CROSS_LLVM_TOOLS, CROSS_KERNEL_HEADERS off).
+#
 # It sets, for the build: TARGET_QEMU, the qemu-user program for the
 # target; TARGET_PROGRAM_EMULATOR, what the tests start the built programs
 # through ("" where they run as they are); and TARGET_PROGRAMS_RUN, off
@@ -37,6 +42,14 @@ endif()
 # programs carry their own run time, and CMake's checks of the compiler,
 # linked alike, then pass where the target has no C library at all.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -nostdlib)
+# CROSS_TARGET_FLAGS, for a target that is a variant of its compilers' own
+# (-mbig-endian, -m32, ...): given to every compilation and link, CMake's
+# checks' too.
+string(JOIN " " target_flags ${CROSS_TARGET_FLAGS})
+foreach(language IN ITEMS C CXX)
+  string(APPEND CMAKE_${language}_FLAGS_INIT " ${target_flags}")
+endforeach()
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " ${target_flags}")
 # The target's headers and libraries come from its own root only.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
