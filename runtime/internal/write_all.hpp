@@ -48,17 +48,34 @@ struct Gathered {
   Size bytes;
 };
 
+// How GatherPieces leaves the empty pieces out: by skipping them, or by
+// writing every piece and moving the end past the non-empty ones only,
+// with no branch on a length. The second is for a compiler that gets the
+// first wrong (arch.hpp); both are tested wherever the tests run.
+enum class Gathering { kSkipping, kBranchless };
+
+#if defined(RT_ARCH_BRANCHLESS_GATHER)
+inline constexpr Gathering kTargetGathering = Gathering::kBranchless;
+#else
+inline constexpr Gathering kTargetGathering = Gathering::kSkipping;
+#endif
+
 // Lists the non-empty ones of `texts` (strings, or pieces) in order from
 // `into`, so that the kernel is never handed a piece with nothing in it,
 // and counts their bytes. `into` may be where the pieces are: each is read
 // before its place or one before it is written.
-template <typename Texts>
+template <Gathering kGathering = kTargetGathering, typename Texts>
 Gathered GatherPieces(const Texts& texts, abi::IoVec* into) {
   Gathered gathered{into, 0};
   for (const auto& text : texts) {
     const auto [base, length] = PieceOf(text);
-    if (length == 0) continue;
-    *gathered.end++ = {base, length};
+    if constexpr (kGathering == Gathering::kSkipping) {
+      if (length == 0) continue;
+      *gathered.end++ = {base, length};
+    } else {
+      *gathered.end = {base, length};
+      gathered.end += length != 0;
+    }
     gathered.bytes = length < kUncounted - gathered.bytes
                          ? gathered.bytes + length
                          : kUncounted;
@@ -172,10 +189,10 @@ WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
 //
 //   Array<abi::IoVec, 2> pieces{PieceOf("Hello "), PieceOf(name)};
 //   const WriteResult result = WriteAll(kernel, abi::kStdout, pieces);
-template <Kernel K, typename Pieces>
+template <Gathering kGathering = kTargetGathering, Kernel K, typename Pieces>
 WriteResult WriteAll(K& kernel, int fd, Pieces&& pieces) {
   return WriteGathered(kernel, fd, pieces.data(),
-                       GatherPieces(pieces, pieces.data()));
+                       GatherPieces<kGathering>(pieces, pieces.data()));
 }
 
 }  // namespace rt::internal

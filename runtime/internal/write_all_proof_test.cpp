@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/internal/write_all.hpp"
+#include "runtime/testing/gatherings.hpp"
 #include "runtime/testing/model_kernel.hpp"
 
 namespace rt::internal {
@@ -110,8 +111,8 @@ std::string Describe(const std::vector<int>& lengths, Tail tail,
 
 // Runs every sequence of answers to the depth against one list of pieces
 // and one tail; returns the first broken property, described, or "".
-std::string FirstBrokenRun(const std::vector<int>& lengths, Tail tail,
-                           long& sequences) {
+std::string FirstBrokenRun(Gathering gathering, const std::vector<int>& lengths,
+                           Tail tail, long& sequences) {
   const std::string_view text = TextOf(lengths);
   const std::vector<abi::IoVec> pieces = PiecesOf(lengths);
   ChoiceSequences choices(WRITE_ALL_PROOF_DEPTH);
@@ -125,7 +126,8 @@ std::string FirstBrokenRun(const std::vector<int>& lengths, Tail tail,
     ModelKernel kernel(choices, tail, pieces);
 
     const WriteResult result =
-        WriteAll(kernel, abi::kStdout, std::span(buffer.data(), pieces.size()));
+        WriteAllBy(gathering, kernel, abi::kStdout,
+                   std::span(buffer.data(), pieces.size()));
 
     std::string broken = BrokenProperty(kernel, result, text);
     if (!broken.empty()) {
@@ -137,7 +139,13 @@ std::string FirstBrokenRun(const std::vector<int>& lengths, Tail tail,
   return "";
 }
 
-TEST(WriteAllProof, EverySequenceOfAnswersToTheDepthKeepsEveryProperty) {
+// Both forms of the gathering, whichever the target compiles.
+class WriteAllProof : public testing::TestWithParam<Gathering> {};
+
+INSTANTIATE_TEST_SUITE_P(Gatherings, WriteAllProof,
+                         testing::ValuesIn(kGatherings), GatheringName());
+
+TEST_P(WriteAllProof, EverySequenceOfAnswersToTheDepthKeepsEveryProperty) {
   const auto started = std::chrono::steady_clock::now();
   long sequences = 0;
   long least_sequences = 0;
@@ -147,7 +155,9 @@ TEST(WriteAllProof, EverySequenceOfAnswersToTheDepthKeepsEveryProperty) {
     const auto bytes = static_cast<long>(TextOf(lengths).size());
     if (bytes > 0) least_sequences += 2 * (11 + bytes);
     for (const Tail tail : {Tail::kCooperate, Tail::kRepeat}) {
-      if (failure.empty()) failure = FirstBrokenRun(lengths, tail, sequences);
+      if (failure.empty()) {
+        failure = FirstBrokenRun(GetParam(), lengths, tail, sequences);
+      }
     }
   }
   const std::chrono::duration<double> took =

@@ -10,8 +10,10 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "runtime/testing/fake_kernel.hpp"
+#include "runtime/testing/gatherings.hpp"
 
 namespace rt::internal {
 namespace {
@@ -60,7 +62,8 @@ const WriteAllCase kCases[] = {
 // write's do on a stack: a loop that reads past its last piece meets an
 // empty piece and then one that is visibly wrong, so an overrun fails here
 // every time rather than by the luck of what lies beyond.
-class WriteAllTest : public testing::TestWithParam<WriteAllCase> {
+class WriteAllTest
+    : public testing::TestWithParam<std::tuple<Gathering, WriteAllCase>> {
  protected:
   std::array<abi::IoVec, 5> buffer_{PieceOf(""), PieceOf("Hello "),
                                     PieceOf("Zemb"), PieceOf(""),
@@ -69,12 +72,12 @@ class WriteAllTest : public testing::TestWithParam<WriteAllCase> {
 };
 
 TEST_P(WriteAllTest, WritesEveryByteOnceOrStopsOnAnError) {
-  const WriteAllCase& c = GetParam();
+  const auto& [gathering, c] = GetParam();
   FakeKernel kernel;
   kernel.writev_script = c.writev_script;
   kernel.poll_script = c.poll_script;
 
-  const WriteResult result = WriteAll(kernel, 1, pieces_);
+  const WriteResult result = WriteAllBy(gathering, kernel, 1, pieces_);
 
   EXPECT_EQ(kernel.written, c.written);
   EXPECT_EQ(result.bytes, c.written.size());
@@ -82,28 +85,39 @@ TEST_P(WriteAllTest, WritesEveryByteOnceOrStopsOnAnError) {
   EXPECT_EQ(kernel.writev_calls, c.writev_calls);
   EXPECT_EQ(kernel.poll_calls, c.poll_calls);
   EXPECT_EQ(kernel.last_fd, 1);
+  EXPECT_EQ(kernel.empty_pieces, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, WriteAllTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scripts, WriteAllTest,
+                         testing::Combine(testing::ValuesIn(kGatherings),
+                                          testing::ValuesIn(kCases)),
+                         [](const auto& info) {
+                           return NameOf(std::get<0>(info.param)) +
+                                  std::get<1>(info.param).name;
+                         });
 
-TEST(WriteAll, MakesNoCallForAnEmptyText) {
+class WriteAll : public testing::TestWithParam<Gathering> {};
+
+INSTANTIATE_TEST_SUITE_P(Gatherings, WriteAll, testing::ValuesIn(kGatherings),
+                         GatheringName());
+
+TEST_P(WriteAll, MakesNoCallForAnEmptyText) {
   FakeKernel kernel;
   std::array pieces{PieceOf(""), PieceOf("")};
 
-  const WriteResult result = WriteAll(kernel, 1, pieces);
+  const WriteResult result = WriteAllBy(GetParam(), kernel, 1, pieces);
 
   EXPECT_EQ(result.bytes, 0U);
   EXPECT_EQ(result.error, 0);
   EXPECT_EQ(kernel.writev_calls, 0);
 }
 
-TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
+TEST_P(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
   FakeKernel kernel;
   kernel.writev_script = {FakeKernel::Fail(EAGAIN)};
   std::array pieces{PieceOf("x")};
 
-  static_cast<void>(WriteAll(kernel, 7, pieces));
+  static_cast<void>(WriteAllBy(GetParam(), kernel, 7, pieces));
 
   EXPECT_EQ(kernel.last_poll.fd, 7);
   EXPECT_EQ(kernel.last_poll.events, abi::kPollOut);
@@ -116,7 +130,7 @@ TEST(WriteAll, WaitsWithoutATimeoutForTheDescriptorItWritesTo) {
 // whatever the pieces would add up to, and a count of them that wrapped,
 // to 1 here, would take the first byte for the whole text. The kernel
 // reads only the first byte, which is real.
-TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
+TEST_P(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
   FakeKernel kernel;
   kernel.writev_script = {FakeKernel::Take(1), FakeKernel::Fail(EIO)};
   constexpr std::size_t kHalf = std::numeric_limits<std::size_t>::max() / 2;
@@ -124,7 +138,7 @@ TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
   std::array pieces{abi::IoVec{&first, kHalf + 1},
                     abi::IoVec{&first, kHalf + 1}, abi::IoVec{&first, 1}};
 
-  const WriteResult result = WriteAll(kernel, 1, pieces);
+  const WriteResult result = WriteAllBy(GetParam(), kernel, 1, pieces);
 
   EXPECT_EQ(kernel.written, "x");
   EXPECT_EQ(result.bytes, 1U);
@@ -134,14 +148,14 @@ TEST(WriteAll, CountsWhatItTakesOfPiecesLongerTogetherThanAnyCount) {
 // Pieces that hold SIZE_MAX bytes together, a count that read as an
 // answer would be -1, which is EPERM: the failure must not be taken for
 // the whole text written.
-TEST(WriteAll, TakesNoFailureForTheWholeOfPiecesLongerThanAnyAnswer) {
+TEST_P(WriteAll, TakesNoFailureForTheWholeOfPiecesLongerThanAnyAnswer) {
   FakeKernel kernel;
   kernel.writev_script = {FakeKernel::Fail(EPERM)};
   constexpr std::size_t kHalf = std::numeric_limits<std::size_t>::max() / 2;
   const char first = 'x';
   std::array pieces{abi::IoVec{&first, kHalf + 1}, abi::IoVec{&first, kHalf}};
 
-  const WriteResult result = WriteAll(kernel, 1, pieces);
+  const WriteResult result = WriteAllBy(GetParam(), kernel, 1, pieces);
 
   EXPECT_EQ(result.bytes, 0U);
   EXPECT_EQ(result.error, EPERM);
