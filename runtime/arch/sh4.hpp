@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// sh4. `trapa #0x1N`, N the count of arguments, takes the number in r3 and
+// the arguments in r4 to r7, and answers in r0; Linux's convention for the
+// SH trap follows it with five `or r0, r0`. The numbers are those of the
+// sh table; the struct sigaction has a restorer.
+//
+// g++ 12 miscompiles the skipping loop that gathers a text's non-empty
+// pieces at -O1 and above (the loop's first branch reads a T bit that no
+// length test set): RT_ARCH_BRANCHLESS_GATHER picks the form that it
+// compiles right (write_all.hpp).
+#ifndef RUNTIME_ARCH_SH4_HPP_
+#define RUNTIME_ARCH_SH4_HPP_
+
+#include "runtime/arch/relocation.hpp"
+#include "runtime/arch/restorer_sigaction.hpp"
+
+#define RT_ARCH_BRANCHLESS_GATHER
+
+// The five instructions after each trap.
+#define RT_ARCH_SH4_TRAP_PADDING \
+  "  or r0, r0\n"                \
+  "  or r0, r0\n"                \
+  "  or r0, r0\n"                \
+  "  or r0, r0\n"                \
+  "  or r0, r0\n"
+
+namespace rt::internal::arch {
+
+inline constexpr long kSysWrite = 4;
+inline constexpr long kSysWritev = 146;
+inline constexpr long kSysPoll = 168;
+inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysExitGroup = 252;
+inline constexpr long kSysPpoll = 309;
+
+inline constexpr int kSigxfsz = 25;
+inline constexpr int kEagain = 11;
+
+// GCC aligns nothing on sh4 to more than 4 bytes.
+inline constexpr unsigned long kStackAlignment = 4;
+
+template <long kNumber>
+long Syscall1(long a) {
+  register long r0 asm("r0");
+  register long r3 asm("r3") = kNumber;
+  register long r4 asm("r4") = a;
+  asm volatile("trapa #0x11\n" RT_ARCH_SH4_TRAP_PADDING
+               : "=r"(r0)
+               : "r"(r3), "r"(r4)
+               : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall3(long a, long b, long c) {
+  register long r0 asm("r0");
+  register long r3 asm("r3") = kNumber;
+  register long r4 asm("r4") = a;
+  register long r5 asm("r5") = b;
+  register long r6 asm("r6") = c;
+  asm volatile("trapa #0x13\n" RT_ARCH_SH4_TRAP_PADDING
+               : "=r"(r0)
+               : "r"(r3), "r"(r4), "r"(r5), "r"(r6)
+               : "memory");
+  return r0;
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  register long r0 asm("r0");
+  register long r3 asm("r3") = kNumber;
+  register long r4 asm("r4") = a;
+  register long r5 asm("r5") = b;
+  register long r6 asm("r6") = c;
+  register long r7 asm("r7") = d;
+  asm volatile("trapa #0x14\n" RT_ARCH_SH4_TRAP_PADDING
+               : "=r"(r0)
+               : "r"(r3), "r"(r4), "r"(r5), "r"(r6), "r"(r7)
+               : "memory");
+  return r0;
+}
+
+// rt_sigaction on sh4 reads the struct with a restorer, which SIG_IGN
+// leaves unused.
+using SigAction = RestorerSigAction;
+
+// The relocation of an unoptimised build's data, which the start applies.
+inline constexpr unsigned long kRelativeRelocation = 165;  // R_SH_RELATIVE
+using Relocation = RelocationWithAddend;
+
+}  // namespace rt::internal::arch
+
+// The kernel enters with r15, the stack pointer, at argc, aligned as the
+// calling convention wants it (the stack-alignment test holds it at main).
+// A zero frame pointer (r14), set in the call's delay slot, marks the
+// outermost frame for debuggers; the return address (pr) needs no such
+// care, as `bsrf` sets it. A branch's reach is too short for the call:
+// `bsrf` adds the distance, loaded from the word after the code, to the
+// address after its delay slot.
+#define RT_ARCH_START_ASM                 \
+  "  .text\n"                             \
+  "  .globl _start\n"                     \
+  "  .type _start, @function\n"           \
+  "_start:\n"                             \
+  "  mov.l .Lstart_distance, r0\n"        \
+  "  bsrf r0\n"                           \
+  "  mov #0, r14\n"                       \
+  ".Lstart_from:\n"                       \
+  "  .balign 4\n"                         \
+  ".Lstart_distance:\n"                   \
+  "  .long RuntimeStart - .Lstart_from\n" \
+  "  .size _start, . - _start\n"
+
+// The hand-written floor (arch.hpp). g++ writes a constant operand with
+// its '#' even under %c; %O writes it bare. An 8-bit immediate cannot hold
+// rt_sigaction's or exit_group's number: they are loaded from the words
+// after the code, as the compiler loads them.
+// clang-format off
+#define RT_ARCH_FLOOR_ASM(text)             \
+  "  .pushsection .text.floor, \"ax\"\n"    \
+  "  .balign 4\n"                           \
+  "  .globl _start\n"                       \
+  "  .type _start, @function\n"             \
+  "_start:\n"                               \
+  "  mov #%O[signal], r4\n"                 \
+  "  mova .Lfloor_ignore, r0\n"             \
+  "  mov r0, r5\n"                          \
+  "  mov #0, r6\n"                          \
+  "  mov #%O[mask], r7\n"                   \
+  "  mov.l .Lfloor_sigaction, r3\n"         \
+  "  trapa #0x14\n"                         \
+  RT_ARCH_SH4_TRAP_PADDING                  \
+  "  mov #1, r4\n"                          \
+  "  add #%O[size], r5\n"                   \
+  "  mov #%O[length], r6\n"                 \
+  "  mov #%O[write], r3\n"                  \
+  "  trapa #0x13\n"                         \
+  RT_ARCH_SH4_TRAP_PADDING                  \
+  "  cmp/eq r6, r0\n"                       \
+  "  bf 1f\n"                               \
+  "1:\n"                                    \
+  "  mov.l .Lfloor_exit, r3\n"              \
+  "  mov #0, r4\n"                          \
+  "  trapa #0x11\n"                         \
+  RT_ARCH_SH4_TRAP_PADDING                  \
+  "  .balign 4\n"                           \
+  ".Lfloor_sigaction:\n"                    \
+  "  .long %O[sigaction]\n"                 \
+  ".Lfloor_exit:\n"                         \
+  "  .long %O[exit]\n"                      \
+  ".Lfloor_ignore:\n"                       \
+  "  .fill %O[handler_at], 1, 0\n"          \
+  "  .long 1\n"                             \
+  "  .zero %O[size] - %O[handler_at] - 4\n" \
+  ".Lfloor_text:\n"                         \
+  "  .ascii " text "\n"                     \
+  "  .size _start, . - _start\n"            \
+  "  .popsection\n"
+// clang-format on
+
+#endif  // RUNTIME_ARCH_SH4_HPP_
