@@ -62,6 +62,9 @@ set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)
 # Whether the compiler's libgcc is the target's, for what the compiler
 # calls (runtime/CMakeLists.txt); off where it is another's.
 set(RUNTIME_ARCH_LIBGCC ON)
+# Whether clang's link-time optimisation is done before the link, where
+# the linker cannot read the compiler's bitcode (runtime/CMakeLists.txt).
+set(RUNTIME_ARCH_LTO_BEFORE_LINK OFF)
 # The kernel's facts, NAME=VALUE, where the machine has no kernel headers
 # for the target (runtime/arch/build_facts_test.cpp).
 set(RUNTIME_ARCH_KERNEL_FACTS)
