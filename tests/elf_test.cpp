@@ -28,12 +28,11 @@ const bool kShippedBuild = kTree.shipped;
 const bool kGotFixup = kTree.got_fixup;
 // The relocations that the target's start or entry applies, as its
 // architecture header states them (the build holds the two alike): the
-// entry in every build where it relocates, the start in any other but
-// the shipped one.
+// entry in every build where it relocates, the relocating start in any
+// other where the architecture has such records.
 const unsigned long kRelativeRelocation = kTree.relative_relocation;
 const bool kEntryRelocates = kTree.entry_relocates;
-const bool kStartRelocates =
-    !kShippedBuild && !kEntryRelocates && kRelativeRelocation != 0;
+const bool kStartRelocates = !kEntryRelocates && kRelativeRelocation != 0;
 // The name of a cross build's toolchain file (cmake/NAME.cmake), the port
 // that it builds for, where a machine has several ports. What the compiler
 // made is held to it, not to anything that the toolchain file's triplet
@@ -363,14 +362,10 @@ TEST_P(ElfTest, NeedsNoLibrary) {
 }
 
 // A table's tag alone says nothing: riscv64's linker writes an empty
-// DT_RELA. What matters is each record: a shipped program has none (but
-// where the entry relocates: those that it applies); any other may have
-// those that the start applies and those that do nothing (R_*_NONE, an
-// info word of 0, which mipsel's linker leaves behind).
+// DT_RELA. What matters is each record: one that the start or the entry
+// applies, or one that does nothing (R_*_NONE, an info word of 0, which
+// mipsel's linker leaves behind). Whatever the compiler put into the data.
 TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
-  if (kShippedBuild && !kEntryRelocates) {
-    EXPECT_EQ(relocation_infos_.size(), 0U);
-  }
   for (const Elf64_Xword info : relocation_infos_) {
     if (info == 0) continue;
     const Elf64_Xword type =
@@ -381,17 +376,19 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
   }
 }
 
-// A shipped build's start has no relocation step, which would cost
-// instructions with nothing to apply: nothing refers to the bounds of the
-// relocation table, which the link defines only where something does.
-// Read from the build tree's programs, which keep their symbols.
-const Applicability kHasNoRelocationStep(
-    kShippedBuild && !kEntryRelocates,
-    "*/ElfTest.CarriesNoRelocationStepAsShipped/*");
-TEST_P(ElfTest, CarriesNoRelocationStepAsShipped) {
+// Where the start applies the records, a program is linked with the
+// relocating start exactly where its link left some: without it, nothing
+// would apply them; with it and none, it would cost instructions for
+// nothing. Read from the build tree's programs, which keep their symbols.
+const Applicability kStartChoosesItsRelocation(
+    kStartRelocates, "*/ElfTest.HasTheRelocatingStartExactlyWhereRecordsRemain/*");
+TEST_P(ElfTest, HasTheRelocatingStartExactlyWhereRecordsRemain) {
   ASSERT_FALSE(symbols_.empty()) << "no symbol table";
-  EXPECT_FALSE(symbols_.contains("RuntimeRelocations"));
-  EXPECT_FALSE(symbols_.contains("RuntimeRelocationsEnd"));
+  EXPECT_EQ(symbols_.contains("RuntimeRelocatingStart"),
+            !relocation_infos_.empty())
+      << relocation_infos_.size() << " relocation records";
+  EXPECT_EQ(symbols_.contains("RuntimeRelocations"),
+            !relocation_infos_.empty());
 }
 
 // Where the entry moves the GOT by the load bias (MIPS), it moves every
