@@ -5,11 +5,12 @@
 // But qemu-user loads a static-pie at the same address every run, so a
 // fix-up right for that one bias would pass every other test.
 //
-// qemu-user maps a static-pie where its headers ask, if that is free,
-// aligned as its segments are. So each run here is of a copy whose headers
-// ask for every address of the link moved by a bias: its bytes are the
-// program's own, and to its code that is the same as being loaded at that
-// bias. loaded_at, which writes where it lies, shows that it was. The
+// So each run here is of a copy whose headers ask for every address of the
+// link moved by a bias, as an executable of fixed addresses (ET_EXEC),
+// which every loader maps where its headers say: qemu 7.2 maps a
+// static-pie there too, but qemu 10 picks a base of its own. Its bytes are
+// otherwise the program's own, and to its code that is the same as being
+// loaded at that bias. loaded_at, which writes where it lies, shows that it was. The
 // kernel places a static-pie itself, at a random address each run, so
 // these tests are built only where an emulator runs the programs.
 //
@@ -68,7 +69,8 @@ class ProgramImage {
 
   // Adds `bias` to the entry point and to each segment's addresses, and
   // where the entry point is a function descriptor, to its code word,
-  // which the kernel moves by the load bias, none here.
+  // which the kernel moves by the load bias, none here; and makes the
+  // image one of fixed addresses, which the loader maps where they say.
   void Move(std::uint64_t bias) {
     if (file_.Class() == ELFCLASS64) {
       Move<Elf64_Ehdr, Elf64_Phdr>(bias);
@@ -115,6 +117,7 @@ class ProgramImage {
                   static_cast<Word>(file_.Read<Word>(code_word) + bias));
     }
     header.e_entry += bias;
+    header.e_type = ET_EXEC;
     file_.Store(0, header);
     ForEachSegment<Header, Segment>([&](std::size_t at, Segment segment) {
       segment.p_vaddr += bias;
