@@ -51,9 +51,13 @@ endfunction()
 # message that matches REGEX, so that each failure is the one intended.
 function(add_compile_time_test name source)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "CASES")
+  set(werror)
+  if(CMAKE_COMPILE_WARNING_AS_ERROR)
+    set(werror -Werror)
+  endif()
   set(compile
     ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic
-    -Werror -I${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    ${werror} -I${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   add_test(NAME ${name}.Compiles COMMAND ${compile})
   foreach(case IN LISTS ARG_CASES)
     string(REPLACE ":" ";" parts "${case}")

@@ -39,6 +39,7 @@ ExternalProject_Add(build_machine_tests
   BINARY_DIR ${tests_tree}
   CMAKE_ARGS -DCMAKE_CXX_COMPILER=g++ -DBUILD_TESTING=${BUILD_TESTING}
     -DTESTED_TREE_FACTS=${facts} ${launcher}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 add_dependencies(build_machine_tests

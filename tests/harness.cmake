@@ -287,6 +287,11 @@ if(BUILD_UNIT_TESTS)
         ${CMAKE_CURRENT_BINARY_DIR}/refused)
   endforeach()
 
+  # Warnings fail a tree only where it asks, as CI's does.
+  add_test(NAME Configure.WarningsAreErrorsOnlyWhereAsked
+    COMMAND ${tests_source_dir}/warnings_as_errors ${CMAKE_COMMAND}
+      ${source_dir} ${CMAKE_CURRENT_BINARY_DIR}/warnings)
+
   # What `cmake --list-presets` shows of each preset.
   add_test(NAME Presets.EachHasADisplayName
     COMMAND ${CMAKE_COMMAND} -DPRESETS=${source_dir}/CMakePresets.json
