@@ -11,18 +11,41 @@ function(note_built_install target file)
   set_property(GLOBAL APPEND PROPERTY BUILT_INSTALL_FILES ${file})
 endfunction()
 
+# shell_quoted(OUT TEXT)
+# TEXT as one word that pastes into a shell: as it is where it holds only
+# characters that a shell takes literally, in single quotes otherwise.
+function(shell_quoted out text)
+  if(text MATCHES "^[A-Za-z0-9_./+,:=@%-]+$")
+    set(${out} "${text}" PARENT_SCOPE)
+  else()
+    string(REPLACE "'" "'\\''" text "${text}")
+    set(${out} "'${text}'" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # check_built_installs()
 # The first install step of every component, written once every rule is
-# known: fails, naming the build command, where a file that the tree
-# builds and an install rule copies is missing.
+# known: fails, naming the missing file and the build command, where a
+# file that the tree builds and an install rule copies is missing. Each
+# path is a bracket argument, which holds any character but a list's ';';
+# the command stands on a line of its own, indented, which CMake does not
+# wrap.
 function(check_built_installs)
   get_property(files GLOBAL PROPERTY BUILT_INSTALL_FILES)
+  set(arguments)
+  foreach(file IN LISTS files)
+    string(APPEND arguments "\n    [==[${file}]==]")
+  endforeach()
+  shell_quoted(tree "${PROJECT_BINARY_DIR}")
   set(check ${PROJECT_BINARY_DIR}/check_built_installs.cmake)
   file(GENERATE OUTPUT ${check} CONTENT "\
-foreach(file IN ITEMS ${files})
+foreach(file IN ITEMS${arguments})
   if(NOT EXISTS \"\${file}\")
-    message(FATAL_ERROR \"\${file} is not built, and nothing was installed: \"
-      \"build the tree first: cmake --build ${PROJECT_BINARY_DIR}\")
+    message(FATAL_ERROR \"\${file} is missing, and nothing was \"
+      [==[installed. Build the tree first:
+
+    cmake --build ${tree}
+]==])
   endif()
 endforeach()
 ")
@@ -31,17 +54,22 @@ endfunction()
 # install_gzipped(FILE DESTINATION [COMPONENT component])
 # Installs FILE compressed, as FILE's name with .gz, into DESTINATION, the
 # way Debian wants manual pages and changelogs. gzip -n leaves out the name
-# and time stamp, so that the result depends on the contents alone. A
+# and time stamp, so that the result depends on the contents alone; it
+# compresses a copy in the build tree's gzipped/, which it replaces with
+# the .gz, with no shell redirection, whose quoting a path could break. A
 # COMPONENT other than the default is left out of a plain install.
 function(install_gzipped file destination)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "COMPONENT" "")
   get_filename_component(source ${file} ABSOLUTE)
   get_filename_component(name ${file} NAME)
-  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/gzipped/${name})
+  set(compressed ${copy}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND ${GZIP} -9 -n -c ${source} > ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9 -n -f ${copy}
     DEPENDS ${source}
-    COMMENT "Compressing ${name}")
+    COMMENT "Compressing ${name}"
+    VERBATIM)
   string(MAKE_C_IDENTIFIER "gzip_${name}" target)
   add_custom_target(${target} ALL DEPENDS ${compressed})
   note_built_install(${target} ${compressed})

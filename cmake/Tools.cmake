@@ -142,7 +142,7 @@ function(find_tool variable name package)
     add_custom_target(${check}
       COMMAND ${CMAKE_COMMAND}
         "-DMESSAGE=${name} is missing: apt-get install ${package}"
-        -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
+        -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake VERBATIM)
   endif()
   set(${variable}_CHECK ${check} PARENT_SCOPE)
 endfunction()

@@ -50,7 +50,8 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
 # `run` builds what an install copies too (cmake/Install.cmake).
 get_property(built_installs GLOBAL PROPERTY BUILT_INSTALL_TARGETS)
 if(TARGET_PROGRAMS_RUN)
-  add_custom_target(run COMMAND ${tests_tree}/show_programs USES_TERMINAL)
+  add_custom_target(run COMMAND ${tests_tree}/show_programs USES_TERMINAL
+    VERBATIM)
   add_dependencies(run build_machine_tests ${built_installs})
 else()
   add_custom_target(run
@@ -58,7 +59,7 @@ else()
       "-DMESSAGE=Nothing here runs ${CMAKE_SYSTEM_PROCESSOR} programs: \
 ${CROSS_NOT_RUN_BECAUSE}. The tests check them as files: ctest \
 --test-dir ${PROJECT_BINARY_DIR}"
-      -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake)
+      -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake VERBATIM)
   # `run` and `instructions` refuse, saying why: each a build of this
   # tree, one at a time.
   if(BUILD_TESTING)

@@ -109,7 +109,7 @@ target_include_directories(run_program PUBLIC ${source_dir})
 # when a program writes other bytes than the table's or ends otherwise.
 add_executable(show_programs ${tests_source_dir}/show_programs.cpp)
 target_link_libraries(show_programs PRIVATE run_program)
-add_custom_target(run COMMAND show_programs USES_TERMINAL)
+add_custom_target(run COMMAND show_programs USES_TERMINAL VERBATIM)
 depend_on_programs(run show_programs ${programs})
 # And what an install copies, in the tree that built the programs, so that
 # a tree that ran `run` installs (cmake/Install.cmake).
