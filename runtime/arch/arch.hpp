@@ -32,10 +32,6 @@
 //                                   defined where rt_sigaction takes a
 //                                   restorer before the mask's size, with
 //                                   Syscall5 for it (sparc64)
-//   RT_ARCH_BRANCHLESS_GATHER       defined where the compiler miscompiles
-//                                   the loop that skips empty pieces
-//                                   (write_all.hpp), for the form that
-//                                   writes every piece (sh4)
 //   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
 //                                   relative relocations, in every build
 //                                   (32-bit powerpc, ppc64 and hppa)

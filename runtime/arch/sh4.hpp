@@ -3,18 +3,11 @@
 // the arguments in r4 to r7, and answers in r0; Linux's convention for the
 // SH trap follows it with five `or r0, r0`. The numbers are those of the
 // sh table; the struct sigaction has a restorer.
-//
-// g++ 12 miscompiles the skipping loop that gathers a text's non-empty
-// pieces at -O1 and above (the loop's first branch reads a T bit that no
-// length test set): RT_ARCH_BRANCHLESS_GATHER picks the form that it
-// compiles right (write_all.hpp).
 #ifndef RUNTIME_ARCH_SH4_HPP_
 #define RUNTIME_ARCH_SH4_HPP_
 
 #include "runtime/arch/relocation.hpp"
 #include "runtime/arch/restorer_sigaction.hpp"
-
-#define RT_ARCH_BRANCHLESS_GATHER
 
 // The five instructions after each trap.
 #define RT_ARCH_SH4_TRAP_PADDING \

@@ -24,6 +24,7 @@
 
 #include "runtime/arch/arch.hpp"
 #include "runtime/integers.hpp"
+#include "runtime/internal/compiler_defects.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/text.hpp"
@@ -51,10 +52,11 @@ struct Gathered {
 // How GatherPieces leaves the empty pieces out: by skipping them, or by
 // writing every piece and moving the end past the non-empty ones only,
 // with no branch on a length. The second is for a compiler that gets the
-// first wrong (arch.hpp); both are tested wherever the tests run.
+// first wrong (compiler_defects.hpp); both are tested wherever the tests
+// run.
 enum class Gathering { kSkipping, kBranchless };
 
-#if defined(RT_ARCH_BRANCHLESS_GATHER)
+#if defined(RT_GCC_SH4_MISCOMPILES_SKIPPING_LOOP)
 inline constexpr Gathering kTargetGathering = Gathering::kBranchless;
 #else
 inline constexpr Gathering kTargetGathering = Gathering::kSkipping;

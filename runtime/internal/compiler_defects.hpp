@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The defects of a compiler that the run time works around, each named for
+// the defect and defined only for the compilers, versions and targets that
+// have it, with the versions tried. The code that works around one names
+// it, and no other compiler pays for it.
+//
+//   #if defined(RT_GCC_SH4_MISCOMPILES_SKIPPING_LOOP)
+//   ... the form that it compiles right ...
+//   #endif
+#ifndef RUNTIME_INTERNAL_COMPILER_DEFECTS_HPP_
+#define RUNTIME_INTERNAL_COMPILER_DEFECTS_HPP_
+
+// g++ for sh4 at -O1 and above emits the loop that skips a text's empty
+// pieces (write_all.hpp) with its first branch reading a T bit that no
+// length test set: memory_functions then writes "abcdef abcdf  ", which
+// RuntimeProgramTest and LoadAddressTest catch in an sh4 tree. Tried: g++
+// 12.2 (Debian 12) has it; g++ 14.2 (Debian 13) compiles the loop right in
+// Release, RelWithDebInfo and MinSizeRel. g++ 13 was not tried, and keeps
+// the workaround.
+#if defined(__SH4__) && !defined(__clang__) && __GNUC__ < 14
+#define RT_GCC_SH4_MISCOMPILES_SKIPPING_LOOP
+#endif
+
+#endif  // RUNTIME_INTERNAL_COMPILER_DEFECTS_HPP_
