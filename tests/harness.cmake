@@ -129,7 +129,10 @@ set(the_programs "(the programs are switch, vars and calculator)")
 add_exit_tests(Run.CommandLine $<TARGET_FILE:show_programs>
   "Help|0|usage: show_programs [NAME...]|--help"
   "UnknownName|2|no program is named \"nosuch\" ${the_programs}|nosuch"
-  "UnknownAmongKnown|2|no program is named \"Vars\" ${the_programs}|Vars|switch")
+  "UnknownBeforeKnown|2|no program is named \"Vars\" ${the_programs}|Vars|switch"
+  "UnknownAfterKnown|2|no program is named \"nosuch\" ${the_programs}|switch|nosuch"
+  "UnknownBetweenKnown|2|no program is named \"nosuch\" ${the_programs}|switch|nosuch|vars"
+  "FirstOfTwoUnknown|2|no program is named \"one\" ${the_programs}|switch|one|two")
 
 target_link_libraries(run_program PUBLIC test_options)
 add_library(harness_failure_gtest STATIC
@@ -202,7 +205,8 @@ if(TARGET_PROGRAMS_RUN)
   target_link_libraries(show_wrong_programs PRIVATE run_program)
   target_compile_definitions(show_wrong_programs PRIVATE SHOWN_WRONG_PROGRAMS)
   depend_on_programs(show_wrong_programs ${programs} ${wrong_programs})
-  foreach(case IN ITEMS "switch:switch wrote other bytes than its own"
+  foreach(case IN ITEMS
+      "switch:switch should write \"Hello Zemc\" [(]10 bytes[)] instead"
       "exits_1:exits_1 did not exit with status 0"
       "traps:traps wrote \"\" [(]0 bytes[)] and was killed by signal [0-9]+ [(]")
     string(REGEX MATCH "^[^:]*" program "${case}")

@@ -61,8 +61,8 @@ bool Show(const Program& program) {
             << outcome.output.size() << " bytes) and " << End(outcome) << "\n";
   bool right = !harness_failed;
   if (outcome.output != program.text) {
-    std::cout << program.name << " wrote other bytes than its own: \""
-              << Visible(program.text) << "\"\n";
+    std::cout << program.name << " should write \"" << Visible(program.text)
+              << "\" (" << std::strlen(program.text) << " bytes) instead\n";
     right = false;
   }
   if (outcome.exit_status != 0) {
