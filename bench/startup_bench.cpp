@@ -28,6 +28,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -348,7 +349,9 @@ std::string Targets(const std::vector<Command>& commands,
   return out.str();
 }
 
-constexpr char kUsage[] = "usage: startup_bench [--runs N] [--report FILE]\n";
+constexpr char kUsage[] =
+    "usage: startup_bench [--runs N] [--report FILE]\n"
+    "       (--runs=N and --report=FILE too)\n";
 
 struct Options {
   int runs = 2000;
@@ -358,35 +361,55 @@ struct Options {
   std::string refusal;
 };
 
-// A whole positive decimal number, or nothing.
-std::optional<int> PositiveNumber(std::string_view text) {
+// The count of runs that `text` gives, or why it gives none.
+struct RunsValue {
+  int runs = 0;
+  std::string refusal;
+};
+
+RunsValue RunsOf(const std::string& text) {
   int number = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 1)
-    return std::nullopt;
-  return number;
+  if (error == std::errc::result_out_of_range && !text.starts_with('-')) {
+    return {0, "--runs \"" + text + "\" is too large: at most " +
+                   std::to_string(std::numeric_limits<int>::max())};
+  }
+  if (error != std::errc() || end != text.data() + text.size() || number < 1) {
+    return {0, "--runs takes a whole number from 1, not \"" + text + "\""};
+  }
+  return {number, ""};
 }
 
 // The options that the command line sets, or why it is not one that the
-// usage line allows.
+// usage line allows. An option's value is the next argument, or follows
+// an '=' in its own.
 Options ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc && options.refusal.empty(); ++i) {
-    const std::string flag = argv[i];
-    if (flag == "--help") {
+    std::string flag = argv[i];
+    std::optional<std::string> value;
+    if (const std::size_t equals = flag.find('=');
+        flag.starts_with("--") && equals != std::string::npos) {
+      value = flag.substr(equals + 1);
+      flag.resize(equals);
+    }
+    if (flag == "--help" && !value) {
       options.help = true;
     } else if (flag != "--runs" && flag != "--report") {
-      options.refusal = "unknown option \"" + flag + "\"";
-    } else if (i + 1 == argc) {
+      options.refusal = "unknown option \"" + std::string(argv[i]) + "\"";
+    } else if (!value && i + 1 == argc) {
       options.refusal = flag + " takes a value";
-    } else if (const std::string value = argv[++i]; flag == "--report") {
-      options.report = value;
-    } else if (const std::optional<int> runs = PositiveNumber(value)) {
-      options.runs = *runs;
+    } else if (!value) {
+      value = argv[++i];
+    }
+    if (!options.refusal.empty() || !value) continue;
+    if (flag == "--report") {
+      options.report = *value;
     } else {
-      options.refusal =
-          "--runs takes a whole number from 1, not \"" + value + "\"";
+      const RunsValue runs = RunsOf(*value);
+      options.runs = runs.runs;
+      options.refusal = runs.refusal;
     }
   }
   return options;
@@ -408,8 +431,9 @@ class Report {
     const bool written =
         std::fwrite(text.data(), 1, text.size(), file_) == text.size();
     if (std::fclose(file_) != 0 || !written) Fail();
-    std::cout << "\n(written to " << path_ << ")\n";
   }
+
+  const std::string& path() const { return path_; }
 
  private:
   [[noreturn]] void Fail() const { Die("cannot write the report to " + path_); }
@@ -429,6 +453,11 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << kUsage;
     return 0;
+  }
+  // Before a single run: a closed standard output would otherwise be the
+  // descriptor that the next open takes, and the table would go there.
+  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+    Die("cannot write the table to standard output");
   }
   Report report(options.report);
   const int runs = options.runs;
@@ -477,6 +506,8 @@ int main(int argc, char** argv) {
 
   const std::string text =
       Table(commands, figures, runs) + Targets(commands, figures);
-  std::cout << text;
   report.Write(text);
+  std::cout << text << "\n(written to " << report.path() << ")\n"
+            << std::flush;
+  if (!std::cout) Die("cannot write the table to standard output");
 }
