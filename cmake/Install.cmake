@@ -11,6 +11,14 @@ function(note_built_install target file)
   set_property(GLOBAL APPEND PROPERTY BUILT_INSTALL_FILES ${file})
 endfunction()
 
+# note_install_folder(DESTINATION)
+# Notes that an install rule copies into DESTINATION (relative to the
+# prefix), so that the install records which of its folders it makes, and
+# `uninstall` removes those that it leaves empty (check_built_installs).
+function(note_install_folder destination)
+  set_property(GLOBAL APPEND PROPERTY INSTALL_FOLDERS ${destination})
+endfunction()
+
 # shell_quoted(OUT TEXT)
 # TEXT as one word that pastes into a shell: as it is where it holds only
 # characters that a shell takes literally, in single quotes otherwise.
@@ -26,15 +34,23 @@ endfunction()
 # check_built_installs()
 # The first install step of every component, written once every rule is
 # known: fails, naming the missing file and the build command, where a
-# file that the tree builds and an install rule copies is missing. Each
-# path is a bracket argument, which holds any character but a list's ';';
-# the command stands on a line of its own, indented, which CMake does not
-# wrap.
+# file that the tree builds and an install rule copies is missing; else
+# writes install_record.cmake, the DESTDIR of the install and the folders
+# that it is about to make (INSTALLED_DESTDIR, INSTALLED_FOLDERS), for
+# `uninstall` (uninstall.cmake). Each path is a bracket argument, which
+# holds any character but a list's ';'; the command stands on a line of
+# its own, indented, which CMake does not wrap.
 function(check_built_installs)
   get_property(files GLOBAL PROPERTY BUILT_INSTALL_FILES)
+  get_property(folders GLOBAL PROPERTY INSTALL_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
   set(arguments)
   foreach(file IN LISTS files)
     string(APPEND arguments "\n    [==[${file}]==]")
+  endforeach()
+  set(destinations)
+  foreach(folder IN LISTS folders)
+    string(APPEND destinations "\n    [==[${folder}]==]")
   endforeach()
   shell_quoted(tree "${PROJECT_BINARY_DIR}")
   set(check ${PROJECT_BINARY_DIR}/check_built_installs.cmake)
@@ -48,6 +64,21 @@ foreach(file IN ITEMS${arguments})
 ]==])
   endif()
 endforeach()
+set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+set(made \"\")
+foreach(destination IN ITEMS${destinations})
+  set(folder \"\${root}/\${destination}\")
+  while(NOT EXISTS \"\${folder}\")
+    string(FIND \"\${made}\" \"[==[\${folder}]==]\" listed)
+    if(listed EQUAL -1)
+      string(APPEND made \"\\n  [==[\${folder}]==]\")
+    endif()
+    get_filename_component(folder \"\${folder}\" DIRECTORY)
+  endwhile()
+endforeach()
+file(WRITE [==[${PROJECT_BINARY_DIR}/install_record.cmake]==]
+  \"set(INSTALLED_DESTDIR [==[\$ENV{DESTDIR}]==])\\n\"
+  \"set(INSTALLED_FOLDERS\${made})\\n\")
 ")
 endfunction()
 
@@ -73,6 +104,7 @@ function(install_gzipped file destination)
   string(MAKE_C_IDENTIFIER "gzip_${name}" target)
   add_custom_target(${target} ALL DEPENDS ${compressed})
   note_built_install(${target} ${compressed})
+  note_install_folder(${destination})
   if(ARG_COMPONENT)
     install(FILES ${compressed} DESTINATION ${destination}
       COMPONENT ${ARG_COMPONENT} EXCLUDE_FROM_ALL)
