@@ -19,18 +19,6 @@ function(note_install_folder destination)
   set_property(GLOBAL APPEND PROPERTY INSTALL_FOLDERS ${destination})
 endfunction()
 
-# shell_quoted(OUT TEXT)
-# TEXT as one word that pastes into a shell: as it is where it holds only
-# characters that a shell takes literally, in single quotes otherwise.
-function(shell_quoted out text)
-  if(text MATCHES "^[A-Za-z0-9_./+,:=@%-]+$")
-    set(${out} "${text}" PARENT_SCOPE)
-  else()
-    string(REPLACE "'" "'\\''" text "${text}")
-    set(${out} "'${text}'" PARENT_SCOPE)
-  endif()
-endfunction()
-
 # check_built_installs()
 # The first install step of every component, written once every rule is
 # known: fails, naming the missing file and the build command, where a

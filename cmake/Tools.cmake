@@ -4,6 +4,18 @@
 # message that names the Debian package of each, rather than one a try, a
 # step long after, or a test that skips.
 
+# shell_quoted(OUT TEXT)
+# TEXT as one word that pastes into a shell: as it is where it holds only
+# characters that a shell takes literally, in single quotes otherwise.
+function(shell_quoted out text)
+  if(text MATCHES "^[A-Za-z0-9_./+,:=@%-]+$")
+    set(${out} "${text}" PARENT_SCOPE)
+  else()
+    string(REPLACE "'" "'\\''" text "${text}")
+    set(${out} "'${text}'" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # note_missing_tool(NAME PACKAGE)
 # Notes that NAME, which PACKAGE installs, is missing, for
 # report_missing_tools.
@@ -131,17 +143,20 @@ endfunction()
 # benchmark, the instruction count), none of which building the programs
 # needs: where NAME is missing the tree still configures. Sets
 # VARIABLE_CHECK to a target, on which each target that runs the tool
-# depends, that fails with "NAME is missing: apt-get install PACKAGE"
-# where NAME is missing.
+# depends, that fails with "NAME is missing: apt-get install PACKAGE",
+# and the command that configures the tree again, which finds it once it
+# is installed, where NAME is missing.
 function(find_tool variable name package)
   find_program(${variable} ${name} PATHS ENV PATH NO_DEFAULT_PATH)
   set(check check_${name})
   if(${variable})
     add_custom_target(${check})
   else()
+    shell_quoted(tree "${PROJECT_BINARY_DIR}")
     add_custom_target(${check}
       COMMAND ${CMAKE_COMMAND}
-        "-DMESSAGE=${name} is missing: apt-get install ${package}"
+        "-DMESSAGE=${name} is missing: apt-get install ${package}, then \
+configure the tree again: cmake ${tree}"
         -P ${PROJECT_SOURCE_DIR}/cmake/fail.cmake VERBATIM)
   endif()
   set(${variable}_CHECK ${check} PARENT_SCOPE)

@@ -224,15 +224,22 @@ if(BUILD_UNIT_TESTS)
     LIBRARIES run_program harness_failure_gtest)
 endif()
 
-# Configuring the tree where a tool is missing fails, naming the tool and
-# its Debian package: natively, for a g++ and a clang build, and for one
-# cross build, whose tools every cross build finds the same way.
+# Configuring the tree where tools are missing fails, naming each tool
+# and its Debian package once: natively, for a g++ and a clang build, and
+# for cross builds, whose tools every cross build finds the same way; and
+# several at once, GoogleTest among them.
 if(BUILD_UNIT_TESTS)
-  # preset:tool:package, and :target where only that target runs the tool.
+  # preset:tools:packages, each list comma-separated, and :target where
+  # only that target runs the one tool.
   foreach(case IN ITEMS
       "gcc:ninja:ninja-build"
       "gcc:g++:g++"
-      "gcc:qemu-${CMAKE_SYSTEM_PROCESSOR}:qemu-user:instructions"
+      "gcc:qemu-${CMAKE_SYSTEM_PROCESSOR}:qemu-user"
+      "run:qemu-${CMAKE_SYSTEM_PROCESSOR}:qemu-user:instructions"
+      "gcc:GoogleTest:libgtest-dev"
+      "gcc:GoogleTest,lintian,groff:libgtest-dev,lintian,groff-base"
+      "gcc:strace,valgrind,dpkg-deb:strace,valgrind,dpkg"
+      "aarch64:aarch64-linux-gnu-g++,aarch64-linux-gnu-objcopy,qemu-aarch64:g++-aarch64-linux-gnu,binutils-aarch64-linux-gnu,qemu-user"
       "gcc:gzip:gzip"
       "gcc:groff:groff-base"
       "gcc:valgrind:valgrind"
@@ -267,7 +274,8 @@ if(BUILD_UNIT_TESTS)
       list(GET case 3 target)
       set(step Build.${target})
     endif()
-    add_test(NAME ${step}.Without.${preset}.${tool}
+    string(REPLACE "," "+" tools ${tool})
+    add_test(NAME ${step}.Without.${preset}.${tools}
       COMMAND ${tests_source_dir}/missing_tool ${CMAKE_COMMAND}
         ${source_dir} ${preset} ${tool} ${package}
         ${CMAKE_CURRENT_BINARY_DIR}/without ${target})
