@@ -434,6 +434,22 @@ TEST_P(ElfTest, IsTheArmPortThatTheToolchainNames) {
             kToolchain == "armeb" ? ELFDATA2MSB : ELFDATA2LSB);
 }
 
+// On ARM an address's low bit says the instruction set of the code there:
+// 1 for Thumb. The kernel starts a program in the state that the entry
+// point's bit says, so the entry must be marked as the rest of the code
+// is compiled (Thumb-2 on armhf), or the first instruction is read in the
+// other set. RuntimeStart is compiled C++, and says which.
+const Applicability kEntersInArmState(
+    kTree.elf_machine == EM_ARM,
+    "*/ElfTest.EntersInTheInstructionSetOfItsCode/*");
+TEST_P(ElfTest, EntersInTheInstructionSetOfItsCode) {
+  const auto start = symbols_.find("RuntimeStart");
+  ASSERT_NE(start, symbols_.end()) << "no RuntimeStart among the symbols";
+  EXPECT_EQ(entry_ & 1, start->second & 1)
+      << "the entry is marked " << ((entry_ & 1) ? "Thumb" : "ARM")
+      << ", the code " << ((start->second & 1) ? "Thumb" : "ARM");
+}
+
 // MIPS's ports differ in byte order, release and ABI, and the toolchain's
 // name says each: "r6" for release 6, "el" at its end for little-endian,
 // "n32" for n32. The identification's data byte, the header's
