@@ -21,6 +21,23 @@ function(depend_on_programs target)
   endforeach()
 endfunction()
 
+# Each fact that the tests key on is stated, where a fact left out would
+# read as "no" or 0 and turn off the checks that it keys without a word.
+# Those that may be empty (the emulator, none natively; the toolchain
+# file, none natively) are not among them.
+foreach(fact IN ITEMS TESTED_SHIPPED TARGET_PROGRAMS_RUN
+    RUNTIME_ARCH_GOT_FIXUP RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN
+    RUNTIME_ARCH_ENTRY_RELOCATES RUNTIME_ARCH_ENTRY_DESCRIPTOR
+    RUNTIME_ARCH_ELF_MACHINE RUNTIME_ARCH_RELATIVE_RELOCATION
+    RUNTIME_ARCH_SYSCALL_INSTRUCTION RUNTIME_ARCH_KERNEL_ENTRIES
+    TESTED_ELF_BITS TESTED_TREE TESTED_VERSION TESTED_RELEASE_TIME
+    TESTED_TRIPLET TESTED_PROCESSOR)
+  if(NOT DEFINED ${fact} OR "${${fact}}" STREQUAL "")
+    message(FATAL_ERROR "The tested tree states no ${fact}: its tests "
+      "would take it as no or 0.")
+  endif()
+endforeach()
+
 # The tree's facts (tests/tested_tree.hpp), in the one file that is
 # compiled for this tree alone: every other is the same for every tree.
 # The packages are made once a test run, by a fixture (below); their
