@@ -9,6 +9,9 @@
 #include "runtime/internal/relocate.hpp"
 #include "runtime/internal/run_main.hpp"
 
+static_assert(rt::internal::arch::kRelativeRelocation != 0,
+              "built only where the architecture's start applies records");
+
 extern "C" [[noreturn]] void RuntimeRelocatingStart() {
   namespace sys = rt::internal::sys;
   rt::internal::ApplyRelativeRelocations();

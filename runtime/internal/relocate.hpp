@@ -29,8 +29,6 @@ namespace rt::internal {
 // Applies every relative relocation, and no other: the ELF test holds that
 // a program has no other kind but none at all (R_*_NONE).
 inline void ApplyRelativeRelocations() {
-  static_assert(arch::kRelativeRelocation != 0,
-                "the architecture's start applies no relocation");
   const auto base = reinterpret_cast<unsigned long>(__ehdr_start);
   for (const arch::Relocation* relocation = RuntimeRelocations;
        relocation != RuntimeRelocationsEnd; ++relocation) {
