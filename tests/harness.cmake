@@ -185,6 +185,11 @@ if(TARGET_PROGRAMS_RUN)
   if(TARGET_PROGRAM_EMULATOR)
     list(APPEND started_tests load_address_test)
   endif()
+  # x86-64's programs, run natively, under a tracer that changes what the
+  # kernel may change at each system call.
+  if(NOT TARGET_PROGRAM_EMULATOR AND RUNTIME_ARCH_ELF_MACHINE EQUAL 62)
+    list(APPEND started_tests kernel_clobbers_test)
+  endif()
   set(programs_end programs_end)
 endif()
 foreach(test IN ITEMS elf_test ${started_tests})
