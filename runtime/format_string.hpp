@@ -39,6 +39,14 @@ class FormatString {
   consteval FormatString(const char (&format)[kSize])
       : literals_(Split(format)) {}
 
+  // Not trivial, though it does nothing: g++ 14 copies a constant of a
+  // trivially copyable type from a constant pool, reads the literals
+  // through the copy without knowing them, and on seven targets (aarch64
+  // in either byte order, armhf, armel, armeb, ppc64le, s390x) puts that
+  // pool, with its addresses, in the data. It builds this type in place,
+  // where every length and address is known.
+  constexpr ~FormatString() {}
+
   constexpr const Literals& literals() const { return literals_; }
 
  private:
