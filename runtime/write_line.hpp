@@ -86,12 +86,18 @@ const Form& FormAt(const LineForm<kIndex, Form>& slot) {
 inline Text TextOf(Text text) { return text; }
 inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 
-// Each form's text, in the operands' order: a pack expanded into a list,
-// where a fold over 512 operands would pass clang's nesting limit of 256.
-template <Size... kIndices, typename... Forms>
-Array<Text, sizeof...(Forms)> TextsOf(
-    const LineForms<IndexSequence<kIndices...>, Forms...>& forms) {
-  return {TextOf(FormAt<kIndices>(forms))...};
+// The line's texts: each form's, in the operands' order, with a blank
+// after each but the last and a line feed after that. A pack expanded into
+// a list, where a fold over 512 operands would pass clang's nesting limit
+// of 256; and built in place, as g++ 14 loses what it knows of a text
+// copied from one array into another.
+template <Size... kPlaces, typename Forms>
+Array<Text, sizeof...(kPlaces)> LineTexts(IndexSequence<kPlaces...>,
+                                          const Forms& forms) {
+  constexpr Size kLast = sizeof...(kPlaces) - 1;
+  return {{(kPlaces % 2 == 0 ? TextOf(FormAt<kPlaces / 2>(forms))
+            : kPlaces == kLast ? Text("\n")
+                               : Text(" "))...}};
 }
 
 }  // namespace internal
@@ -115,13 +121,8 @@ template <internal::Kernel K, typename... Operands>
   const internal::LineForms<internal::MakeIndexSequence<sizeof...(Operands)>,
                             decltype(internal::DefaultForm(operands))...>
       forms{{internal::DefaultForm(operands)}...};
-  const auto texts = internal::TextsOf(forms);
-  internal::Array<Text, 2 * sizeof...(Operands)> line;
-  for (Size i = 0; i < texts.size(); ++i) {
-    line[2 * i] = texts[i];
-    line[2 * i + 1] = " ";
-  }
-  line.back() = "\n";
+  const auto line = internal::LineTexts(
+      internal::MakeIndexSequence<2 * sizeof...(Operands)>{}, forms);
   return internal::WriteTexts(kernel, internal::abi::kStdout, line);
 }
 
