@@ -507,7 +507,6 @@ int main(int argc, char** argv) {
   const std::string text =
       Table(commands, figures, runs) + Targets(commands, figures);
   report.Write(text);
-  std::cout << text << "\n(written to " << report.path() << ")\n"
-            << std::flush;
+  std::cout << text << "\n(written to " << report.path() << ")\n" << std::flush;
   if (!std::cout) Die("cannot write the table to standard output");
 }

@@ -45,6 +45,7 @@ class FormatString {
   // in either byte order, armhf, armel, armeb, ppc64le, s390x) puts that
   // pool, with its addresses, in the data. It builds this type in place,
   // where every length and address is known.
+  // NOLINTNEXTLINE(modernize-use-equals-default): that would be trivial.
   constexpr ~FormatString() {}
 
   constexpr const Literals& literals() const { return literals_; }

@@ -3,8 +3,8 @@
 // entry, in runtime/arch/) with the stack holding argc, argv, the
 // environment and the auxiliary vector; the programs read none of them.
 // _start calls RuntimeStart, which runs main and ends the process
-// (internal/run_main.hpp says what it does). Where the link leaves relocation records, the
-// entry calls the relocating start instead (relocating_start.cpp).
+// (internal/run_main.hpp says what it does). Where the link leaves relocation
+// records, the entry calls the relocating start instead (relocating_start.cpp).
 //
 // Nothing else runs: no static constructor or destructor, no atexit
 // handler, no other relocation. A program must need none of them; a global with

@@ -92,10 +92,10 @@ inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 // of 256; and built in place, as g++ 14 loses what it knows of a text
 // copied from one array into another.
 template <Size... kPlaces, typename Forms>
-Array<Text, sizeof...(kPlaces)> LineTexts(IndexSequence<kPlaces...>,
+Array<Text, sizeof...(kPlaces)> LineTexts(IndexSequence<kPlaces...> /*places*/,
                                           const Forms& forms) {
   constexpr Size kLast = sizeof...(kPlaces) - 1;
-  return {{(kPlaces % 2 == 0 ? TextOf(FormAt<kPlaces / 2>(forms))
+  return {{(kPlaces % 2 == 0   ? TextOf(FormAt<kPlaces / 2>(forms))
             : kPlaces == kLast ? Text("\n")
                                : Text(" "))...}};
 }

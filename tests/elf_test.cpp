@@ -381,7 +381,8 @@ TEST_P(ElfTest, HasNoRelocationButWhatTheStartApplies) {
 // would apply them; with it and none, it would cost instructions for
 // nothing. Read from the build tree's programs, which keep their symbols.
 const Applicability kStartChoosesItsRelocation(
-    kStartRelocates, "*/ElfTest.HasTheRelocatingStartExactlyWhereRecordsRemain/*");
+    kStartRelocates,
+    "*/ElfTest.HasTheRelocatingStartExactlyWhereRecordsRemain/*");
 TEST_P(ElfTest, HasTheRelocatingStartExactlyWhereRecordsRemain) {
   ASSERT_FALSE(symbols_.empty()) << "no symbol table";
   EXPECT_EQ(symbols_.contains("RuntimeRelocatingStart"),
@@ -446,8 +447,8 @@ TEST_P(ElfTest, EntersInTheInstructionSetOfItsCode) {
   const auto start = symbols_.find("RuntimeStart");
   ASSERT_NE(start, symbols_.end()) << "no RuntimeStart among the symbols";
   EXPECT_EQ(entry_ & 1, start->second & 1)
-      << "the entry is marked " << ((entry_ & 1) ? "Thumb" : "ARM")
-      << ", the code " << ((start->second & 1) ? "Thumb" : "ARM");
+      << "the entry is marked " << ((entry_ & 1) != 0 ? "Thumb" : "ARM")
+      << ", the code " << ((start->second & 1) != 0 ? "Thumb" : "ARM");
 }
 
 // MIPS's ports differ in byte order, release and ABI, and the toolchain's

@@ -12,14 +12,14 @@
 // first byte: one piece of length 1 while the kernel writes, and the
 // program's own count and length again once it has.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
 #include <sys/ptrace.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "tests/programs.hpp"
@@ -50,7 +50,7 @@ TracedRun RunWithRegistersChanged(const char* path) {
   if (pid == 0) {
     dup2(output, STDOUT_FILENO);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    raise(SIGSTOP);
+    kill(getpid(), SIGSTOP);
     execl(path, path, nullptr);
     _exit(127);
   }

@@ -10,8 +10,8 @@
 // which every loader maps where its headers say: qemu 7.2 maps a
 // static-pie there too, but qemu 10 picks a base of its own. Its bytes are
 // otherwise the program's own, and to its code that is the same as being
-// loaded at that bias. loaded_at, which writes where it lies, shows that it was. The
-// kernel places a static-pie itself, at a random address each run, so
+// loaded at that bias. loaded_at, which writes where it lies, shows that it
+// was. The kernel places a static-pie itself, at a random address each run, so
 // these tests are built only where an emulator runs the programs.
 //
 // The biases: every power of two 2^k from 2^16 up to 2^30 on a 32-bit
