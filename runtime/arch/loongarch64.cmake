@@ -5,15 +5,17 @@ set(RUNTIME_ARCH_ELF_MACHINE 258)  # EM_LOONGARCH
 set(RUNTIME_ARCH_DEBIAN loong64)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_LARCH_RELATIVE
 # clang-19 vectorises with LSX by default, which qemu-loongarch64 7.2 does
-# not run (SIGILL, in memset at -Os).
+# not run (SIGILL, in memset at -Os); g++ 14 takes the option too.
 set(RUNTIME_ARCH_COMPILE_OPTIONS -mno-lsx)
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The dynamic relocation table's section.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
-# How the code enters the kernel, as llvm-objdump writes it.
-set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall 0")
+# How the code enters the kernel, as llvm-objdump writes it and as GNU
+# objdump does.
+set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall 0|syscall 0x0")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "syscall")
-# Debian 12 has no kernel headers for loongarch64, so the facts that the
+# Debian 12 has no kernel headers for loongarch64 (Debian 13's g++ brings
+# them), so the facts that the
 # check of the kernel ABI takes from them elsewhere are stated here, as
 # Linux 6.1 defines them for it: its asm/unistd.h is
 # include/uapi/asm-generic/unistd.h (the table, with no poll), its
