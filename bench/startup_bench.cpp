@@ -216,6 +216,7 @@ long PeakRssKib(const Command& command) {
   if (pid == 0) {
     char* empty[] = {nullptr};
     const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd < 0) _exit(127);
     dup2(null_fd, STDOUT_FILENO);
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     execve(args[0], args.data(), empty);
@@ -242,7 +243,7 @@ long PeakRssKib(const Command& command) {
 }
 
 long FileSize(const std::string& path) {
-  struct stat info {};
+  struct stat info{};
   return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
 }
 

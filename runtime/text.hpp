@@ -31,10 +31,10 @@ class Text {
       : data_(literal), size_(kSize - 1) {}
 
   template <typename String>
-  requires requires(const String& string) {
-    { string.data() } -> internal::SameAs<const char*>;
-    { string.size() } -> internal::SameAs<Size>;
-  }
+    requires requires(const String& string) {
+      { string.data() } -> internal::SameAs<const char*>;
+      { string.size() } -> internal::SameAs<Size>;
+    }
   // cppcheck-suppress noExplicitConstructor
   // NOLINTNEXTLINE(google-explicit-constructor)
   constexpr Text(const String& string)

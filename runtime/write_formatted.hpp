@@ -42,7 +42,9 @@ concept Texts = kAllTrue<ConvertibleTo<Operands, Text>...>;
 template <internal::Kernel K, typename... Operands>
 [[gnu::always_inline]] inline WriteResult WriteFormatted(
     K& kernel, const FormatString<sizeof...(Operands)>& format,
-    const Operands&... operands) requires internal::Texts<Operands...> {
+    const Operands&... operands)
+  requires internal::Texts<Operands...>
+{
   constexpr Size kPieces = 2 * sizeof...(Operands) + 1;
   static_assert(kPieces <= internal::abi::kIovMax,
                 "WriteFormatted takes at most 511 operands: with the literals "
@@ -62,7 +64,9 @@ template <internal::Kernel K, typename... Operands>
 template <typename... Operands>
 [[gnu::always_inline]] inline WriteResult WriteFormatted(
     const FormatString<sizeof...(Operands)>& format,
-    const Operands&... operands) requires internal::Texts<Operands...> {
+    const Operands&... operands)
+  requires internal::Texts<Operands...>
+{
   internal::SystemKernel kernel;
   return WriteFormatted(kernel, format, operands...);
 }

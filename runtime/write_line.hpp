@@ -39,9 +39,10 @@ namespace rt {
 namespace internal {
 
 template <typename T>
-concept Character = SameAs<T, char> || SameAs<T, signed char> ||
-    SameAs<T, unsigned char> || SameAs<T, wchar_t> || SameAs<T, char8_t> ||
-    SameAs<T, char16_t> || SameAs<T, char32_t>;
+concept Character =
+    SameAs<T, char> || SameAs<T, signed char> || SameAs<T, unsigned char> ||
+    SameAs<T, wchar_t> || SameAs<T, char8_t> || SameAs<T, char16_t> ||
+    SameAs<T, char32_t>;
 
 // What write-a-line takes: a string or a signed integer, or a character,
 // which passes only to be refused with a message of its own.
@@ -86,27 +87,37 @@ const Form& FormAt(const LineForm<kIndex, Form>& slot) {
 inline Text TextOf(Text text) { return text; }
 inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 
-// The line's texts: each form's, in the operands' order, with a blank
-// after each but the last and a line feed after that. A pack expanded into
-// a list, where a fold over 512 operands would pass clang's nesting limit
-// of 256; and built in place, as g++ 14 loses what it knows of a text
-// copied from one array into another.
+// The text at `kPlace` of a line whose last place is `kLast`: a form's at
+// each even place, a blank after each but the last, and a line feed last.
+template <Size kPlace, Size kLast, typename Forms>
+Text LineText(const Forms& forms) {
+  if constexpr (kPlace % 2 == 0) {
+    return TextOf(FormAt<kPlace / 2>(forms));
+  } else if constexpr (kPlace == kLast) {
+    return "\n";
+  } else {
+    return " ";
+  }
+}
+
+// The line's texts, each in its place. A pack expanded into a list, where
+// a fold over 512 operands would pass clang's nesting limit of 256; and
+// built in place, as g++ 14 loses what it knows of a text copied from one
+// array into another.
 template <Size... kPlaces, typename Forms>
 Array<Text, sizeof...(kPlaces)> LineTexts(IndexSequence<kPlaces...> /*places*/,
                                           const Forms& forms) {
-  constexpr Size kLast = sizeof...(kPlaces) - 1;
-  return {{(kPlaces % 2 == 0   ? TextOf(FormAt<kPlaces / 2>(forms))
-            : kPlaces == kLast ? Text("\n")
-                               : Text(" "))...}};
+  return {{LineText<kPlaces, sizeof...(kPlaces) - 1>(forms)...}};
 }
 
 }  // namespace internal
 
 // The same, through `kernel`: the seam that tests replace.
 template <internal::Kernel K, typename... Operands>
-[[gnu::always_inline]] inline WriteResult WriteLine(
-    K& kernel,
-    const Operands&... operands) requires internal::LineOperands<Operands...> {
+[[gnu::always_inline]] inline WriteResult WriteLine(K& kernel,
+                                                    const Operands&... operands)
+  requires internal::LineOperands<Operands...>
+{
   static_assert(sizeof...(Operands) > 0, "a line needs an operand");
   static_assert(
       2 * sizeof...(Operands) <= internal::abi::kIovMax,
@@ -127,8 +138,9 @@ template <internal::Kernel K, typename... Operands>
 }
 
 template <typename... Operands>
-[[gnu::always_inline]] inline WriteResult WriteLine(
-    const Operands&... operands) requires internal::LineOperands<Operands...> {
+[[gnu::always_inline]] inline WriteResult WriteLine(const Operands&... operands)
+  requires internal::LineOperands<Operands...>
+{
   internal::SystemKernel kernel;
   return WriteLine(kernel, operands...);
 }

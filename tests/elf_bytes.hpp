@@ -32,7 +32,7 @@ namespace internal {
 
 // Calls `visit` on each field of an ELF structure, of either class.
 template <typename T, typename Visit>
-requires requires(T t) { t.e_phoff; }
+  requires requires(T t) { t.e_phoff; }
 void ForEachField(T& h, Visit visit) {
   visit(h.e_type), visit(h.e_machine), visit(h.e_version), visit(h.e_entry);
   visit(h.e_phoff), visit(h.e_shoff), visit(h.e_flags), visit(h.e_ehsize);
@@ -41,14 +41,14 @@ void ForEachField(T& h, Visit visit) {
 }
 
 template <typename T, typename Visit>
-requires requires(T t) { t.p_type; }
+  requires requires(T t) { t.p_type; }
 void ForEachField(T& p, Visit visit) {
   visit(p.p_type), visit(p.p_flags), visit(p.p_offset), visit(p.p_vaddr);
   visit(p.p_paddr), visit(p.p_filesz), visit(p.p_memsz), visit(p.p_align);
 }
 
 template <typename T, typename Visit>
-requires requires(T t) { t.sh_name; }
+  requires requires(T t) { t.sh_name; }
 void ForEachField(T& s, Visit visit) {
   visit(s.sh_name), visit(s.sh_type), visit(s.sh_flags), visit(s.sh_addr);
   visit(s.sh_offset), visit(s.sh_size), visit(s.sh_link), visit(s.sh_info);
@@ -56,17 +56,19 @@ void ForEachField(T& s, Visit visit) {
 }
 
 template <typename T, typename Visit>
-requires requires(T t) { t.st_name; }
+  requires requires(T t) { t.st_name; }
 void ForEachField(T& s, Visit visit) {
   visit(s.st_name), visit(s.st_value), visit(s.st_size), visit(s.st_shndx);
 }
 
 template <typename T, typename Visit>
-requires requires(T t) { t.d_tag; }
-void ForEachField(T& d, Visit visit) { visit(d.d_tag), visit(d.d_un.d_val); }
+  requires requires(T t) { t.d_tag; }
+void ForEachField(T& d, Visit visit) {
+  visit(d.d_tag), visit(d.d_un.d_val);
+}
 
 template <typename T, typename Visit>
-requires requires(T t) { t.r_info; }
+  requires requires(T t) { t.r_info; }
 void ForEachField(T& r, Visit visit) {
   visit(r.r_offset), visit(r.r_info);
   if constexpr (requires { r.r_addend; }) visit(r.r_addend);

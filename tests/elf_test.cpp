@@ -174,7 +174,10 @@ class ElfTest : public testing::TestWithParam<Program> {
                        Elf64_Sxword table, Elf64_Sxword size) {
     if (values[size] == 0) return;
     const std::optional<Elf64_Off> offset = OffsetOf(values[table]);
-    ASSERT_TRUE(offset.has_value()) << "table with tag " << table;
+    if (!offset.has_value()) {
+      ADD_FAILURE() << "table with tag " << table;
+      return;
+    }
     ASSERT_LE(*offset + values[size], image_.bytes().size());
     for (Elf64_Xword at = 0; at + sizeof(Record) <= values[size];
          at += sizeof(Record)) {
@@ -409,7 +412,7 @@ TEST_P(ElfTest, HasOnlyLocalGotEntriesWhereTheEntryMovesThem) {
   ASSERT_EQ(local_entries.has_value(), kGotFixup)
       << (kGotFixup ? "no MIPS GOT, where the build says the entry moves one"
                     : "a MIPS GOT, where the build says the entry moves none");
-  if (!kGotFixup) return;
+  if (!kGotFixup || !local_entries.has_value()) return;
   const auto got = section_sizes_.find(".got");
   ASSERT_NE(got, section_sizes_.end());
   const Elf64_Xword entry_size = kElfClass == ELFCLASS64 ? 8 : 4;

@@ -253,7 +253,9 @@ StdoutEnds MakeStdout(Stdout kind) {
   switch (kind) {
     case Stdout::kRegularFile:
       ends.reader = MakeTemporaryFile();
-      ends.program_end = UniqueFd(dup(ends.reader.get()));
+      if (ends.reader.get() >= 0) {
+        ends.program_end = UniqueFd(dup(ends.reader.get()));
+      }
       break;
     case Stdout::kPacketPipe: {
       Pipe pipe = MakePipe(O_DIRECT);

@@ -52,13 +52,9 @@ static_assert(abi::kIovMax == UIO_MAXIOV);
 // compared where either side has one, so that one missing on either side
 // fails.
 template <typename T>
-concept HasRestorer = requires(T action) {
-  action.restorer;
-};
+concept HasRestorer = requires(T action) { action.restorer; };
 template <typename T>
-concept HasKernelRestorer = requires(T action) {
-  action.sa_restorer;
-};
+concept HasKernelRestorer = requires(T action) { action.sa_restorer; };
 
 template <typename Ours, typename Kernels>
 constexpr bool RestorersAgree() {

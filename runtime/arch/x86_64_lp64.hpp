@@ -39,7 +39,7 @@ long Syscall3(long a, long b, long c) {
 
 template <long kNumber>
 long Syscall4(long a, long b, long c, long d) {
-  register long r10 asm("r10") = d;
+  register const long r10 asm("r10") = d;
   long result;
   asm volatile("syscall"
                : "=a"(result)

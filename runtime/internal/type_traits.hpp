@@ -21,15 +21,14 @@ void Take(To);
 // passed to a parameter of that type does. (Written with the value as a
 // parameter of the requirement, g++ 12 takes no array for a literal.)
 template <typename From, typename To>
-concept ConvertibleTo = requires {
-  Take<To>(Declval<const From&>());
-};
+concept ConvertibleTo = requires { Take<To>(Declval<const From&>()); };
 
 // The standard signed integer types. std::signed_integral also takes the
 // character types that are signed, which write-a-line refuses anyway.
 template <typename T>
-concept SignedIntegral = SameAs<T, signed char> || SameAs<T, short> ||
-    SameAs<T, int> || SameAs<T, long> || SameAs<T, long long>;
+concept SignedIntegral =
+    SameAs<T, signed char> || SameAs<T, short> || SameAs<T, int> ||
+    SameAs<T, long> || SameAs<T, long long>;
 
 template <bool...>
 struct Bools {};
@@ -41,8 +40,8 @@ inline constexpr bool kTrue = true;
 // operation takes, and without recursion: the list equals a list as long
 // of nothing but true only where it holds nothing else.
 template <bool... kValues>
-inline constexpr bool kAllTrue = __is_same(Bools<kValues...>,
-                                           Bools<kTrue<kValues>...>);
+inline constexpr bool kAllTrue =
+    __is_same(Bools<kValues...>, Bools<kTrue<kValues>...>);
 
 }  // namespace rt::internal
 

@@ -172,8 +172,8 @@ template <Kernel K>
 #if __has_cpp_attribute(clang::always_inline)
 [[clang::always_inline]]
 #endif
-inline WriteResult
-WriteGathered(K& kernel, int fd, abi::IoVec* first, Gathered gathered) {
+inline WriteResult WriteGathered(K& kernel, int fd, abi::IoVec* first,
+                                 Gathered gathered) {
   const auto [end, bytes] = gathered;
   if (first == end) return {0, 0};
   const auto count = static_cast<Size>(end - first);

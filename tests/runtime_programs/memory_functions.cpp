@@ -34,11 +34,11 @@ char Order(int answer) {
 }  // namespace
 
 int main() {
-  volatile rt::Size one = 1;
-  volatile rt::Size two = 2;
-  volatile rt::Size three = 3;
-  volatile rt::Size four = 4;
-  volatile rt::Size six = 6;
+  const volatile rt::Size one = 1;
+  const volatile rt::Size two = 2;
+  const volatile rt::Size three = 3;
+  const volatile rt::Size four = 4;
+  const volatile rt::Size six = 6;
   // Each buffer is filled from a string literal when the program runs: an
   // array's initialiser would be a constant of its own, which clang-19
   // reaches through the GOT on s390x, as larl cannot address an odd byte.

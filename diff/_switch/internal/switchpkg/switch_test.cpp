@@ -54,7 +54,10 @@ class SayTest : public testing::TestWithParam<Greeting> {
   std::string Written() {
     RestoreStdout();
     std::string written;
-    std::rewind(file_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0) {
+      ADD_FAILURE() << "cannot read back what was written";
+      return written;
+    }
     for (int c; (c = std::fgetc(file_)) != EOF;)
       written.push_back(static_cast<char>(c));
     return written;
