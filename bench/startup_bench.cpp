@@ -94,6 +94,8 @@ struct Run {
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
   pointers.reserve(strings.size() + 1);
+  // Not const: execve takes the arguments as char*.
+  // cppcheck-suppress constVariableReference
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;

@@ -235,6 +235,8 @@ void WaitUntilEachWaits(const std::vector<pid_t>& pids) {
 std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
   pointers.reserve(strings.size() + 1);
+  // Not const: execve takes the arguments as char*.
+  // cppcheck-suppress constVariableReference
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;

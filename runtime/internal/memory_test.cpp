@@ -44,8 +44,8 @@ void ExpectMoved(std::size_t to, std::size_t from, std::size_t count) {
   const std::vector<unsigned char> moved(source, source + count);
   std::copy(moved.begin(), moved.end(), expected.begin() + kGuard + to);
 
-  void* result = MoveBytes(bytes.data() + kGuard + to,
-                           bytes.data() + kGuard + from, count);
+  const void* result = MoveBytes(bytes.data() + kGuard + to,
+                                 bytes.data() + kGuard + from, count);
 
   EXPECT_EQ(result, bytes.data() + kGuard + to);
   EXPECT_EQ(bytes, expected);
@@ -69,7 +69,7 @@ void ExpectFilled(int value, std::size_t to, std::size_t count) {
   std::fill_n(expected.begin() + kGuard + to, count,
               static_cast<unsigned char>(value));
 
-  void* result = FillBytes(bytes.data() + kGuard + to, value, count);
+  const void* result = FillBytes(bytes.data() + kGuard + to, value, count);
 
   EXPECT_EQ(result, bytes.data() + kGuard + to);
   EXPECT_EQ(bytes, expected);
