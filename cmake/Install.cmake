@@ -52,6 +52,11 @@ foreach(file IN ITEMS${arguments})
 ]==])
   endif()
 endforeach()
+# Only an install of every component, whose manifest is install_manifest.txt
+# (cpack's, of one component each, write others), is uninstall's to undo.
+if(CMAKE_INSTALL_COMPONENT)
+  return()
+endif()
 set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
 set(made \"\")
 foreach(destination IN ITEMS${destinations})
