@@ -9,15 +9,7 @@
 # name, optimised as lld would (-O from the command, O0 by default),
 # then compiled by the command's compiler with its --target=, -m, -O and
 # -g options into one object, which the link takes in their place.
-set(command)
-set(after_separator OFF)
-foreach(index RANGE 1 ${CMAKE_ARGC})
-  if(after_separator AND DEFINED CMAKE_ARGV${index})
-    list(APPEND command "${CMAKE_ARGV${index}}")
-  elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
-    set(after_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake)
 
 set(bitcode)
 set(level O0)

@@ -9,15 +9,7 @@
 # asking for the relocating start (relocating_start.cpp), which LINK's
 # archive holds and the entry then calls in RuntimeStart's stead. So whether a program has a relocation step
 # is decided by what its own link leaves, whatever its compiler emitted.
-set(command)
-set(after_separator OFF)
-foreach(index RANGE 1 ${CMAKE_ARGC})
-  if(after_separator AND DEFINED CMAKE_ARGV${index})
-    list(APPEND command "${CMAKE_ARGV${index}}")
-  elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
-    set(after_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake)
 
 # The assertion's words in records_applied.ld.
 set(records_remain "relocation records remain")
