@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -287,6 +288,92 @@ TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
     ++system_calls;
   }
   EXPECT_GT(system_calls, 0) << "no " << kTree.syscall_instruction;
+}
+
+// The registers of `instruction`'s operands, of those in `registers`, in
+// order: the first operand's, if any, first.
+std::vector<std::string> OperandRegisters(
+    const std::string& instruction, const std::vector<std::string>& registers) {
+  std::vector<std::string> found;
+  const std::size_t operands = instruction.find(' ');
+  if (operands == std::string::npos) return found;
+  std::string word;
+  for (const char c : instruction.substr(operands) + ' ') {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '%' ||
+        c == '_' || c == '.') {
+      word += c;
+      continue;
+    }
+    if (std::ranges::count(registers, word) != 0) found.push_back(word);
+    word.clear();
+  }
+  return found;
+}
+
+// What the kernel may change at a system call comes back changed, so the
+// code keeps no value across a trap in such a register: from each trap to
+// the first branch, no instruction reads one before another writes it. A
+// store reads its first operand and every other instruction writes it;
+// a branch reads every operand. qemu-user keeps those registers as they
+// were, so only the code shows a value kept in one.
+const Applicability kKernelChangesRegisters(
+    kTree.kernel_changes[0] != '\0',
+    "*/ElfTest.KeepsNoValueAcrossATrapInWhatTheKernelChanges/*");
+TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
+  const std::vector<std::string> changed = Split(kTree.kernel_changes, '|');
+  const std::vector<std::string> stores = Split(kTree.stores, '|');
+  const std::vector<std::string> branches = Split(kTree.branches, '|');
+  const std::vector<std::string> enters_kernel =
+      Split(kTree.kernel_entries, '|');
+  const std::vector<std::string> code = Instructions(GetParam().path);
+  int traps = 0;
+  for (auto trap = code.begin(); trap != code.end(); ++trap) {
+    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+    ++traps;
+    std::vector<std::string> unwritten = changed;
+    for (auto next = trap + 1; next != code.end(); ++next) {
+      const std::string mnemonic = next->substr(0, next->find(' '));
+      const bool branch = IsOneOf(mnemonic, branches);
+      std::vector<std::string> read = OperandRegisters(*next, changed);
+      const std::size_t first_operand = next->find(' ') + 1;
+      if (!branch && !IsOneOf(mnemonic, stores) && !read.empty() &&
+          next->compare(first_operand, read.front().size(), read.front()) ==
+              0) {
+        std::erase(unwritten, read.front());
+        read.erase(read.begin());
+      }
+      for (const std::string& reg : read) {
+        if (std::ranges::count(unwritten, reg) == 0) continue;
+        ADD_FAILURE() << "\"" << *next << "\" reads " << reg
+                      << ", which the kernel may have changed at \"" << *trap
+                      << "\"";
+      }
+      if (branch) break;
+    }
+  }
+  EXPECT_GT(traps, 0) << "no " << kTree.kernel_entries;
+}
+
+// Where the kernel's convention follows each trap with instructions of its
+// own (sh4's five `or r0, r0`), every trap in the program has them.
+const Applicability kPadsTraps(kTree.trap_padding[0] != '\0',
+                               "*/ElfTest.PadsEveryTrapAsTheKernelAsks/*");
+TEST_P(ElfTest, PadsEveryTrapAsTheKernelAsks) {
+  const std::vector<std::string> padding = Split(kTree.trap_padding, '|');
+  const std::vector<std::string> enters_kernel =
+      Split(kTree.kernel_entries, '|');
+  const std::vector<std::string> code = Instructions(GetParam().path);
+  int traps = 0;
+  for (auto trap = code.begin(); trap != code.end(); ++trap) {
+    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+    ++traps;
+    const auto after = trap + 1;
+    const std::size_t left = code.end() - after;
+    const std::vector<std::string> followed(
+        after, after + std::min(left, padding.size()));
+    EXPECT_EQ(followed, padding) << "after \"" << *trap << "\"";
+  }
+  EXPECT_GT(traps, 0) << "no " << kTree.kernel_entries;
 }
 
 TEST_P(ElfTest, IsAPositionIndependentExecutableWithNoInterpreter) {

@@ -24,7 +24,14 @@ endfunction()
 # Each fact that the tests key on is stated, where a fact left out would
 # read as "no" or 0 and turn off the checks that it keys without a word.
 # Those that may be empty (the emulator, none natively; the toolchain
-# file, none natively) are not among them.
+# file, none natively; what the kernel changes at a trap and pads it with,
+# nothing on most targets) are only to be defined.
+foreach(fact IN ITEMS RUNTIME_ARCH_KERNEL_CHANGES RUNTIME_ARCH_STORES
+    RUNTIME_ARCH_BRANCHES RUNTIME_ARCH_TRAP_PADDING)
+  if(NOT DEFINED ${fact})
+    message(FATAL_ERROR "The tested tree does not define ${fact}.")
+  endif()
+endforeach()
 foreach(fact IN ITEMS TESTED_SHIPPED TARGET_PROGRAMS_RUN
     RUNTIME_ARCH_GOT_FIXUP RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN
     RUNTIME_ARCH_ENTRY_RELOCATES RUNTIME_ARCH_ENTRY_DESCRIPTOR

@@ -32,6 +32,10 @@ struct TestedTree {
   bool entry_descriptor;
   const char* syscall_instruction;
   const char* kernel_entries;
+  const char* kernel_changes;
+  const char* stores;
+  const char* branches;
+  const char* trap_padding;
   // The build tree, its version, the folder of its packages, the Debian
   // architecture that they name (from dpkg; "" where it knows none, and
   // the tree makes no .deb), the one that the archive is named for (the

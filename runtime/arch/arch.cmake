@@ -65,6 +65,15 @@ set(RUNTIME_ARCH_LIBGCC ON)
 # Whether clang's link-time optimisation is done before the link, where
 # the linker cannot read the compiler's bitcode (runtime/CMakeLists.txt).
 set(RUNTIME_ARCH_LTO_BEFORE_LINK OFF)
+# For the ELF test, split by '|' as objdump writes them: the registers
+# that the kernel may change at a system call beside its answer, with the
+# stores and branches of the code that it reads for a value kept in one
+# across the trap, and the instructions that must follow each trap. Most
+# kernels change nothing else and ask for nothing after the trap.
+set(RUNTIME_ARCH_KERNEL_CHANGES "")
+set(RUNTIME_ARCH_STORES "")
+set(RUNTIME_ARCH_BRANCHES "")
+set(RUNTIME_ARCH_TRAP_PADDING "")
 # The kernel's facts, NAME=VALUE, where the machine has no kernel headers
 # for the target (runtime/arch/build_facts_test.cpp).
 set(RUNTIME_ARCH_KERNEL_FACTS)

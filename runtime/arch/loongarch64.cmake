@@ -14,6 +14,15 @@ set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # objdump does.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall 0|syscall 0x0")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "syscall")
+# The kernel may change t0 to t8 at `syscall 0`: Linux's handle_syscall
+# (arch/loongarch/kernel/entry.S) returns by RESTORE_ALL_AND_RET, which
+# restores no temporary register. The stores read their first operand;
+# the branches end the straight-line code after a trap.
+string(JOIN "|" RUNTIME_ARCH_KERNEL_CHANGES
+  $t0 $t1 $t2 $t3 $t4 $t5 $t6 $t7 $t8)
+string(JOIN "|" RUNTIME_ARCH_STORES st.* stptr.* stx.* sc.*)
+string(JOIN "|" RUNTIME_ARCH_BRANCHES b bl beq bne blt bge bltu bgeu beqz
+  bnez bceqz bcnez bgt ble bgtu bleu bgez bltz blez bgtz jirl jr ret)
 # Debian 12 has no kernel headers for loongarch64 (Debian 13's g++ brings
 # them), so the facts that the
 # check of the kernel ABI takes from them elsewhere are stated here, as

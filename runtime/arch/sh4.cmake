@@ -14,3 +14,8 @@ set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # for N arguments, in decimal.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trapa 17|trapa 19|trapa 20")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "trapa")
+# Linux follows each trap of its own with five `or r0, r0`, against a
+# hardware bug (OR_R0_R0 in arch/sh/kernel/signal_32.c), as Debian's sh4
+# C library does.
+string(JOIN "|" RUNTIME_ARCH_TRAP_PADDING
+  "or r0,r0" "or r0,r0" "or r0,r0" "or r0,r0" "or r0,r0")
