@@ -227,14 +227,17 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return parts;
 }
 
-// Each instruction of the program's code as the target's objdump writes
-// it, without its address or a symbol's name after it, each run of blanks
-// one blank, no '#' and none of the braces that group instructions into a
-// bundle: "ta 0x6d", "svc 0x0".
-std::vector<std::string> Instructions(const char* path) {
+// Each instruction of the program's code (of `symbol`'s alone, where one
+// is named) as the target's objdump writes it, without its address or a
+// symbol's name after it, each run of blanks one blank, no '#' and none of the
+// braces that group instructions into a bundle: "ta 0x6d", "svc 0x0".
+std::vector<std::string> Instructions(const char* path,
+                                      const std::string& symbol = "") {
   RunOptions options;
   options.output = Stdout::kRegularFile;
-  options.arguments = {"--disassemble", "--no-show-raw-insn", path};
+  options.arguments = {
+      symbol.empty() ? "--disassemble" : "--disassemble=" + symbol,
+      "--no-show-raw-insn", path};
   options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
   options.time_limit = kToolTimeLimit;
   const Outcome outcome = RunProgram(kTree.objdump, options);
@@ -352,6 +355,112 @@ TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
     }
   }
   EXPECT_GT(traps, 0) << "no " << kTree.kernel_entries;
+}
+
+// An instruction's first operand and its last: "sp" and "-8" of
+// "sub sp,sp,-8"; the last is "" where it has one operand or none.
+struct Operands {
+  std::string first;
+  std::string last;
+};
+Operands FirstAndLastOperands(const std::string& instruction) {
+  const std::size_t at = instruction.find(' ');
+  if (at == std::string::npos) return {};
+  const std::string operands = instruction.substr(at + 1);
+  const std::size_t first_end = operands.find(',');
+  if (first_end == std::string::npos) return {operands, ""};
+  return {operands.substr(0, first_end),
+          operands.substr(operands.rfind(',') + 1)};
+}
+
+// The integer that `text` writes, in decimal or in hexadecimal after
+// "0x", or none.
+std::optional<long long> Integer(const std::string& text) {
+  std::size_t end = 0;
+  try {
+    const long long value = std::stoll(text, &end, 0);
+    if (end == text.size()) return value;
+  } catch (const std::logic_error&) {
+  }
+  return std::nullopt;
+}
+
+// The entry leaves the stack as the ABI asks of a caller before it calls
+// the start: it reserves the bytes that the callee may write below the
+// kernel's stack pointer (s390's register save area), and keeps the
+// kernel's alignment. Each instruction of _start that writes the stack
+// pointer adds an immediate to it, or subtracts one where its mnemonic
+// says "sub"; where nothing runs the programs, nothing else shows either.
+const Applicability kEntryReservesStack(
+    kTree.stack_pointer[0] != '\0',
+    "*/ElfTest.ReservesWhatTheAbiAsksBeforeTheStart/*");
+TEST_P(ElfTest, ReservesWhatTheAbiAsksBeforeTheStart) {
+  long long moved = 0;
+  for (const std::string& instruction :
+       Instructions(GetParam().path, "_start")) {
+    const Operands operands = FirstAndLastOperands(instruction);
+    if (operands.first != kTree.stack_pointer) continue;
+    const std::optional<long long> by = Integer(operands.last);
+    if (!by) {
+      ADD_FAILURE() << "\"" << instruction << "\" moves the stack pointer by "
+                    << "what no immediate says";
+      continue;
+    }
+    moved += instruction.starts_with("sub") ? -*by : *by;
+  }
+  EXPECT_EQ(-moved, kTree.entry_reserves);
+}
+
+// Each system call's number and arguments reach the registers that the
+// trap reads, in order: trap_arguments' calls carry constants that no
+// other code does, which the code loads into the argument registers before
+// its trap, and the number register is loaded before every trap. Read in
+// the shipped build, where the start takes in main and the calls, whole.
+// Where nothing runs the programs, only the code shows arguments swapped
+// or a number in the wrong register.
+const Applicability kTrapArguments(
+    kShippedBuild&& kTree.argument_registers[0] != '\0',
+    "TrapArguments.ReachTheRegistersThatTheTrapReads");
+TEST(TrapArguments, ReachTheRegistersThatTheTrapReads) {
+  const std::vector<std::string> arguments =
+      Split(kTree.argument_registers, '|');
+  const std::vector<std::string> enters_kernel =
+      Split(kTree.kernel_entries, '|');
+  const std::vector<std::vector<long long>> calls = {{71, 72, 73},
+                                                     {81, 82, 83, 84}};
+  std::vector<std::vector<long long>> found;
+  const std::vector<std::string> code =
+      Instructions(ProgramPath("trap_arguments"), "RuntimeStart");
+  auto since_trap = code.begin();
+  for (auto trap = code.begin(); trap != code.end(); ++trap) {
+    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+    std::vector<long long> loaded(arguments.size(), -1);
+    bool number_loaded = false;
+    for (auto before = since_trap; before != trap; ++before) {
+      const Operands operands = FirstAndLastOperands(*before);
+      number_loaded |= operands.first == kTree.number_register;
+      const auto argument = std::ranges::find(arguments, operands.first);
+      if (argument == arguments.end()) continue;
+      loaded[argument - arguments.begin()] =
+          Integer(operands.last).value_or(-1);
+    }
+    if (kTree.number_register[0] != '\0') {
+      EXPECT_TRUE(number_loaded) << "nothing loads " << kTree.number_register
+                                 << " before \"" << *trap << "\"";
+    }
+    found.push_back(loaded);
+    since_trap = trap + 1;
+  }
+  for (const std::vector<long long>& call : calls) {
+    EXPECT_TRUE(std::ranges::any_of(
+        found,
+        [&](const auto& loaded) {
+          return std::equal(call.begin(), call.end(), loaded.begin());
+        }))
+        << "no trap has its arguments " << testing::PrintToString(call)
+        << " in " << kTree.argument_registers << "; the traps have "
+        << testing::PrintToString(found);
+  }
 }
 
 // Where the kernel's convention follows each trap with instructions of its

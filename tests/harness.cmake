@@ -25,9 +25,12 @@ endfunction()
 # read as "no" or 0 and turn off the checks that it keys without a word.
 # Those that may be empty (the emulator, none natively; the toolchain
 # file, none natively; what the kernel changes at a trap and pads it with,
-# nothing on most targets) are only to be defined.
+# and the registers that the ELF test reads, none on most targets) are
+# only to be defined.
 foreach(fact IN ITEMS RUNTIME_ARCH_KERNEL_CHANGES RUNTIME_ARCH_STORES
-    RUNTIME_ARCH_BRANCHES RUNTIME_ARCH_TRAP_PADDING)
+    RUNTIME_ARCH_BRANCHES RUNTIME_ARCH_TRAP_PADDING
+    RUNTIME_ARCH_NUMBER_REGISTER RUNTIME_ARCH_ARGUMENT_REGISTERS
+    RUNTIME_ARCH_STACK_POINTER)
   if(NOT DEFINED ${fact})
     message(FATAL_ERROR "The tested tree does not define ${fact}.")
   endif()
@@ -37,7 +40,7 @@ foreach(fact IN ITEMS TESTED_SHIPPED TARGET_PROGRAMS_RUN
     RUNTIME_ARCH_ENTRY_RELOCATES RUNTIME_ARCH_ENTRY_DESCRIPTOR
     RUNTIME_ARCH_ELF_MACHINE RUNTIME_ARCH_RELATIVE_RELOCATION
     RUNTIME_ARCH_SYSCALL_INSTRUCTION RUNTIME_ARCH_KERNEL_ENTRIES
-    TESTED_ELF_BITS TESTED_TREE TESTED_VERSION TESTED_RELEASE_TIME
+    RUNTIME_ARCH_ENTRY_RESERVES TESTED_ELF_BITS TESTED_TREE TESTED_VERSION TESTED_RELEASE_TIME
     TESTED_TRIPLET TESTED_PROCESSOR)
   if(NOT DEFINED ${fact} OR "${${fact}}" STREQUAL "")
     message(FATAL_ERROR "The tested tree states no ${fact}: its tests "

@@ -25,6 +25,7 @@ inline const std::vector<Program> kRuntimePrograms = [] {
        "abcdef abcdf xxxdef <>=>\n"},
       {"entry_relocations", ProgramPath("entry_relocations"),
        "places that are wrong: 0\n"},
+      {"trap_arguments", ProgramPath("trap_arguments"), "system calls made\n"},
   };
   std::vector<Program> built;
   for (const Program& program : all) {

@@ -36,6 +36,10 @@ struct TestedTree {
   const char* stores;
   const char* branches;
   const char* trap_padding;
+  const char* number_register;
+  const char* argument_registers;
+  const char* stack_pointer;
+  long long entry_reserves;
   // The build tree, its version, the folder of its packages, the Debian
   // architecture that they name (from dpkg; "" where it knows none, and
   // the tree makes no .deb), the one that the archive is named for (the

@@ -15,3 +15,9 @@ set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trap_s 0")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "trap_s|trap0|swi|swi_s")
+# `trap_s 0` takes the number in r8 and the arguments from r0 (the
+# kernel's arch/arc/include/asm/syscall.h), and the entry reserves
+# nothing: the ABI has no area below the stack pointer for a callee.
+set(RUNTIME_ARCH_NUMBER_REGISTER r8)
+set(RUNTIME_ARCH_ARGUMENT_REGISTERS "r0|r1|r2|r3")
+set(RUNTIME_ARCH_STACK_POINTER sp)

@@ -74,6 +74,14 @@ set(RUNTIME_ARCH_KERNEL_CHANGES "")
 set(RUNTIME_ARCH_STORES "")
 set(RUNTIME_ARCH_BRANCHES "")
 set(RUNTIME_ARCH_TRAP_PADDING "")
+# For the ELF test, where nothing runs the programs: the register that
+# carries a system call's number (none where the trap's immediate does),
+# the argument registers in order, split by '|', the stack pointer, and
+# how many bytes the entry reserves below the kernel's stack pointer.
+set(RUNTIME_ARCH_NUMBER_REGISTER "")
+set(RUNTIME_ARCH_ARGUMENT_REGISTERS "")
+set(RUNTIME_ARCH_STACK_POINTER "")
+set(RUNTIME_ARCH_ENTRY_RESERVES 0)
 # The kernel's facts, NAME=VALUE, where the machine has no kernel headers
 # for the target (runtime/arch/build_facts_test.cpp).
 set(RUNTIME_ARCH_KERNEL_FACTS)

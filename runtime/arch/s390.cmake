@@ -19,3 +19,13 @@ set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # Its number is the instruction's operand.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc *")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "svc")
+# `svc N` carries the number itself and takes the arguments from r2
+# (the kernel's arch/s390/include/asm/syscall.h), and the ELF ABI asks
+# each caller to leave its callee a register save area below the stack
+# pointer: 160 bytes on s390x, 96 on s390.
+set(RUNTIME_ARCH_ARGUMENT_REGISTERS "%r2|%r3|%r4|%r5")
+set(RUNTIME_ARCH_STACK_POINTER %r15)
+set(RUNTIME_ARCH_ENTRY_RESERVES 160)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_ENTRY_RESERVES 96)
+endif()
