@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +40,7 @@
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
 #include "tests/runtime_programs.hpp"
+#include "tests/scratch_directory.hpp"
 #include "tests/tested_tree.hpp"
 
 namespace tests {
@@ -179,25 +179,6 @@ class ProgramImage {
   ElfBytes file_;
 };
 
-// A directory of the test's own, removed with what it holds.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string name =
-        (std::filesystem::temp_directory_path() / "load-address-XXXXXX")
-            .string();
-    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "mkdtemp";
-    path_ = name;
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Runs of copies of the program at `path`, each moved by a bias.
 class MovedRuns {
  public:
@@ -219,7 +200,7 @@ class MovedRuns {
 
  private:
   ProgramImage image_;
-  ScratchDirectory scratch_;
+  ScratchDirectory scratch_{"load-address"};
 };
 
 class LoadAddressTest : public testing::TestWithParam<Program> {};

@@ -15,6 +15,7 @@
 #include "tests/applicable.hpp"
 #include "tests/programs.hpp"
 #include "tests/run_program.hpp"
+#include "tests/scratch_directory.hpp"
 #include "tests/tested_tree.hpp"
 
 namespace tests {
@@ -23,12 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs a packaging tool with a plain environment; its output is captured.
-Outcome RunTool(const std::string& program,
-                std::vector<std::string> arguments) {
+Outcome RunTool(const std::string& program, std::vector<std::string> arguments,
+                const std::vector<std::string>& environment = {}) {
   RunOptions options;
   options.output = Stdout::kRegularFile;
   options.arguments = std::move(arguments);
   options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "TZ=UTC"};
+  options.environment.insert(options.environment.end(), environment.begin(),
+                             environment.end());
   options.time_limit = kToolTimeLimit;
   return RunProgram(program, options);
 }
@@ -273,12 +276,15 @@ TEST(Deb, IsForTheTargetAndDependsOnNothing) {
 // Overridden tags ("O:") are shown, with the comments ("N:") that lintian
 // takes for theirs: nothing else may be reported (no error, warning, info
 // or pedantic tag), and no comment may carry the licence line. lintian's
-// data gains the ports that its own tables leave out (tests/lintian).
+// data gains the ports that its own tables leave out (tests/lintian). It
+// leaves files of its own in its TMPDIR, which is the test's.
 TEST(Deb, PassesLintian) {
-  const Outcome report =
-      RunTool(kTree.lintian, {"--allow-root", "--pedantic", "--display-info",
-                              "--include-dir", kTree.lintian_data,
-                              "--show-overrides", Packages::deb().string()});
+  const ScratchDirectory scratch("lintian");
+  const Outcome report = RunTool(
+      kTree.lintian,
+      {"--allow-root", "--pedantic", "--display-info", "--include-dir",
+       kTree.lintian_data, "--show-overrides", Packages::deb().string()},
+      {"TMPDIR=" + scratch.path().string()});
   EXPECT_EQ(report.exit_status, 0) << report.output << report.error_output;
   std::istringstream lines(report.output);
   for (std::string line; std::getline(lines, line);) {
