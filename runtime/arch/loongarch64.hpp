@@ -72,8 +72,9 @@ using Relocation = RelocationWithAddend;
   "  bl RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 
-// The hand-written floor (arch.hpp). clang-19's assembler crashes on
-// pcaddi with a bare difference of symbols, and takes %pcrel_20.
+// The hand-written floor (arch.hpp). pcaddi's operand is %pcrel_20, the
+// one form that both assemblers take: of a bare difference of symbols,
+// GNU as 2.44 says "illegal operand" and clang 19.1.7's crashes.
 // clang-format off
 #define RT_ARCH_FLOOR_ASM(text)                    \
   "  .pushsection .text.floor, \"ax\"\n"           \

@@ -27,8 +27,9 @@ elseif(RUNTIME_ARCH_MIPS_N32)
   set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_MIPS_REL32
   # The compiler's libgcc is n64's; n32's 64-bit registers divide alone.
   set(RUNTIME_ARCH_LIBGCC OFF)
-  # lld-19 refuses n32 bitcode objects ("incompatible with
-  # elf32ltsmipn32"): clang's link-time optimisation is done before it.
+  # lld refuses n32 bitcode objects ("incompatible with elf32ltsmipn32"):
+  # clang's link-time optimisation is done before it. Tried with lld
+  # 19.1.7, the one of Debian 12 and of Debian 13 that the presets use.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(RUNTIME_ARCH_LTO_BEFORE_LINK ON)
   endif()
