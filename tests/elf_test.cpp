@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -227,12 +229,19 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return parts;
 }
 
-// Each instruction of the program's code (of `symbol`'s alone, where one
-// is named) as the target's objdump writes it, without its address or a
-// symbol's name after it, each run of blanks one blank, no '#' and none of the
-// braces that group instructions into a bundle: "ta 0x6d", "svc 0x0".
-std::vector<std::string> Instructions(const char* path,
-                                      const std::string& symbol = "") {
+// A program's code (of `symbol`'s alone, where one is named) as the
+// target's objdump writes it: each instruction where it lies, without its
+// address or a symbol's name after it, each run of blanks one blank, no
+// '#' and none of the braces that group instructions into a bundle ("ta
+// 0x6d", "svc 0x0"); and the places that code is entered other than by
+// falling through, each symbol's start and each place that an instruction
+// names ("<RuntimeStart+0x18c>").
+struct Code {
+  std::vector<std::uint64_t> addresses;
+  std::vector<std::string> instructions;
+  std::set<std::uint64_t> entered;
+};
+Code Disassembly(const char* path, const std::string& symbol = "") {
   RunOptions options;
   options.output = Stdout::kRegularFile;
   options.arguments = {
@@ -242,13 +251,26 @@ std::vector<std::string> Instructions(const char* path,
   options.time_limit = kToolTimeLimit;
   const Outcome outcome = RunProgram(kTree.objdump, options);
   EXPECT_EQ(outcome.exit_status, 0) << outcome.error_output;
-  std::vector<std::string> instructions;
+  Code code;
+  std::map<std::string, std::uint64_t, std::less<>> starts;
+  std::vector<std::pair<std::string, std::uint64_t>> named;
   std::istringstream lines(outcome.output);
   for (std::string line; std::getline(lines, line);) {
     std::erase(line, '#');
+    const std::size_t opening = line.find('<');
+    const std::size_t closing = line.find('>', opening);
+    std::string place;
+    if (opening != std::string::npos && closing != std::string::npos) {
+      place = line.substr(opening + 1, closing - opening - 1);
+    }
     std::istringstream words(line);
     std::string address;
     words >> address;
+    if (address.find_first_not_of("0123456789abcdef") == std::string::npos &&
+        !address.empty() && line.ends_with(">:")) {
+      starts.emplace(place, std::stoull(address, nullptr, 16));
+      continue;
+    }
     if (address.size() < 2 || !address.ends_with(':') ||
         address.find_first_not_of("0123456789abcdef") != address.size() - 1) {
       continue;
@@ -258,9 +280,30 @@ std::vector<std::string> Instructions(const char* path,
       if (word == "{" || word == "}") continue;
       instruction += (instruction.empty() ? "" : " ") + word;
     }
-    if (!instruction.empty()) instructions.push_back(instruction);
+    if (instruction.empty()) continue;
+    code.addresses.push_back(std::stoull(address, nullptr, 16));
+    code.instructions.push_back(instruction);
+    if (!place.empty()) {
+      const std::size_t plus = place.find("+0x");
+      named.emplace_back(
+          place.substr(0, plus),
+          plus == std::string::npos
+              ? 0
+              : std::stoull(place.substr(plus + 3), nullptr, 16));
+    }
   }
-  return instructions;
+  for (const auto& [name, start] : starts) code.entered.insert(start);
+  for (const auto& [name, offset] : named) {
+    const auto start = starts.find(name);
+    if (start != starts.end()) code.entered.insert(start->second + offset);
+  }
+  return code;
+}
+
+// The instructions of Disassembly(path, symbol).
+std::vector<std::string> Instructions(const char* path,
+                                      const std::string& symbol = "") {
+  return Disassembly(path, symbol).instructions;
 }
 
 // Whether `instruction` is one of `forms`, a form that ends in '*' taking
@@ -315,10 +358,11 @@ std::vector<std::string> OperandRegisters(
 
 // What the kernel may change at a system call comes back changed, so the
 // code keeps no value across a trap in such a register: from each trap to
-// the first branch, no instruction reads one before another writes it. A
-// store reads its first operand and every other instruction writes it;
-// a branch reads every operand. qemu-user keeps those registers as they
-// were, so only the code shows a value kept in one.
+// the first branch, or to the first place that other code enters (all
+// there is after a trap that does not return), no instruction reads one
+// before another writes it. A store reads its first operand and every
+// other instruction writes it; a branch reads every operand. qemu-user keeps
+// those registers as they were, so only the code shows a value kept in one.
 const Applicability kKernelChangesRegisters(
     kTree.kernel_changes[0] != '\0',
     "*/ElfTest.KeepsNoValueAcrossATrapInWhatTheKernelChanges/*");
@@ -328,13 +372,17 @@ TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
   const std::vector<std::string> branches = Split(kTree.branches, '|');
   const std::vector<std::string> enters_kernel =
       Split(kTree.kernel_entries, '|');
-  const std::vector<std::string> code = Instructions(GetParam().path);
+  const Code program = Disassembly(GetParam().path);
+  const std::vector<std::string>& code = program.instructions;
   int traps = 0;
   for (auto trap = code.begin(); trap != code.end(); ++trap) {
     if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
     ++traps;
     std::vector<std::string> unwritten = changed;
     for (auto next = trap + 1; next != code.end(); ++next) {
+      if (program.entered.contains(program.addresses[next - code.begin()])) {
+        break;
+      }
       const std::string mnemonic = next->substr(0, next->find(' '));
       const bool branch = IsOneOf(mnemonic, branches);
       std::vector<std::string> read = OperandRegisters(*next, changed);
