@@ -25,8 +25,8 @@ inline constexpr long kSysRtSigaction = 352;
 inline constexpr long kSysExitGroup = 405;
 inline constexpr long kSysPpoll = 464;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 35;
+// EAGAIN is 35 here (generic_numbers.hpp).
+#define RT_ARCH_EAGAIN 35
 
 inline constexpr unsigned long kStackAlignment = 16;
 

@@ -19,7 +19,10 @@
 //   kSigxfsz                        the signal that a write past the
 //                                   file-size limit raises
 //   kEagain                         EAGAIN, which a full non-blocking
-//                                   descriptor answers
+//                                   descriptor answers (both from
+//                                   generic_numbers.hpp, which a layer
+//                                   overrides by RT_ARCH_SIGXFSZ and
+//                                   RT_ARCH_EAGAIN)
 //   kStackAlignment                 the stack's alignment at a call, as
 //                                   the compiler takes it to be
 //   SigAction                       the struct sigaction that rt_sigaction
@@ -32,6 +35,9 @@
 //                                   defined where rt_sigaction takes a
 //                                   restorer before the mask's size, with
 //                                   Syscall5 for it (sparc64)
+//   RT_ARCH_PPOLL_TIME64            defined, before generic_table.hpp is
+//                                   included, where the table's ppoll is
+//                                   ppoll_time64 (riscv32)
 //   RT_ARCH_ENTRY_RELOCATES         defined where the entry applies the
 //                                   relative relocations, in every build
 //                                   (32-bit powerpc, ppc64 and hppa)
@@ -107,5 +113,6 @@
 // cppcheck-suppress preprocessorErrorDirective
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"
 #endif
+#include "runtime/arch/generic_numbers.hpp"
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

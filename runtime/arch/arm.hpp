@@ -19,9 +19,6 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 248;
 inline constexpr long kSysPpoll = 336;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // The procedure call standard promises 8 bytes at a call.
 inline constexpr unsigned long kStackAlignment = 8;
 

@@ -20,9 +20,6 @@ inline constexpr long kSysPpoll = 73;
 inline constexpr long kSysExitGroup = 94;
 inline constexpr long kSysRtSigaction = 134;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 }  // namespace rt::internal::arch
 
 #endif  // RUNTIME_ARCH_GENERIC_TABLE_HPP_

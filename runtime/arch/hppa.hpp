@@ -22,9 +22,8 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 222;
 inline constexpr long kSysPpoll = 274;
 
-// 25 is SIGTSTP here.
-inline constexpr int kSigxfsz = 30;
-inline constexpr int kEagain = 11;
+// 25 is SIGTSTP here (generic_numbers.hpp).
+#define RT_ARCH_SIGXFSZ 30
 
 // What the compilers align anything to (__BIGGEST_ALIGNMENT__), though the
 // ABI keeps the stack at 64 bytes.

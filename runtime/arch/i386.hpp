@@ -17,9 +17,6 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 252;
 inline constexpr long kSysPpoll = 309;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // The i386 psABI as GCC and clang use it: 16 bytes at a call.
 inline constexpr unsigned long kStackAlignment = 16;
 

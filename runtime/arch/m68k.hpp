@@ -17,9 +17,6 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 247;
 inline constexpr long kSysPpoll = 302;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // GCC and clang align nothing on m68k to more than 2 bytes.
 inline constexpr unsigned long kStackAlignment = 2;
 

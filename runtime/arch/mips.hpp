@@ -36,9 +36,8 @@
 
 namespace rt::internal::arch {
 
-// 25 is SIGCONT here.
-inline constexpr int kSigxfsz = 31;
-inline constexpr int kEagain = 11;
+// 25 is SIGCONT here (generic_numbers.hpp).
+#define RT_ARCH_SIGXFSZ 31
 
 // The number is put in v0 right before `syscall`, where the kernel expects
 // to find it when it restarts an interrupted call. The word-sized addition

@@ -25,9 +25,6 @@ inline constexpr long kSysRtSigaction = 173;
 inline constexpr long kSysExitGroup = 234;
 inline constexpr long kSysPpoll = 281;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 inline constexpr unsigned long kStackAlignment = 16;
 
 // `bns+` skips the negation unless the call failed.

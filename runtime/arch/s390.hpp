@@ -37,9 +37,6 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 248;
 inline constexpr long kSysPpoll = 302;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // The ABI promises no more than 8 bytes, though the entry gives 16.
 inline constexpr unsigned long kStackAlignment = 8;
 

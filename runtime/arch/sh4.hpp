@@ -10,11 +10,11 @@
 #include "runtime/arch/restorer_sigaction.hpp"
 
 // The five instructions after each trap.
-#define RT_ARCH_SH4_TRAP_PADDING \
-  "  or r0, r0\n"                \
-  "  or r0, r0\n"                \
-  "  or r0, r0\n"                \
-  "  or r0, r0\n"                \
+#define RT_SH4_TRAP_PADDING \
+  "  or r0, r0\n"           \
+  "  or r0, r0\n"           \
+  "  or r0, r0\n"           \
+  "  or r0, r0\n"           \
   "  or r0, r0\n"
 
 namespace rt::internal::arch {
@@ -26,9 +26,6 @@ inline constexpr long kSysRtSigaction = 174;
 inline constexpr long kSysExitGroup = 252;
 inline constexpr long kSysPpoll = 309;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // GCC aligns nothing on sh4 to more than 4 bytes.
 inline constexpr unsigned long kStackAlignment = 4;
 
@@ -37,7 +34,7 @@ long Syscall1(long a) {
   register long r0 asm("r0");
   register long r3 asm("r3") = kNumber;
   register long r4 asm("r4") = a;
-  asm volatile("trapa #0x11\n" RT_ARCH_SH4_TRAP_PADDING
+  asm volatile("trapa #0x11\n" RT_SH4_TRAP_PADDING
                : "=r"(r0)
                : "r"(r3), "r"(r4)
                : "memory");
@@ -51,7 +48,7 @@ long Syscall3(long a, long b, long c) {
   register long r4 asm("r4") = a;
   register long r5 asm("r5") = b;
   register long r6 asm("r6") = c;
-  asm volatile("trapa #0x13\n" RT_ARCH_SH4_TRAP_PADDING
+  asm volatile("trapa #0x13\n" RT_SH4_TRAP_PADDING
                : "=r"(r0)
                : "r"(r3), "r"(r4), "r"(r5), "r"(r6)
                : "memory");
@@ -66,7 +63,7 @@ long Syscall4(long a, long b, long c, long d) {
   register long r5 asm("r5") = b;
   register long r6 asm("r6") = c;
   register long r7 asm("r7") = d;
-  asm volatile("trapa #0x14\n" RT_ARCH_SH4_TRAP_PADDING
+  asm volatile("trapa #0x14\n" RT_SH4_TRAP_PADDING
                : "=r"(r0)
                : "r"(r3), "r"(r4), "r"(r5), "r"(r6), "r"(r7)
                : "memory");
@@ -122,20 +119,20 @@ using Relocation = RelocationWithAddend;
   "  mov #%O[mask], r7\n"                   \
   "  mov.l .Lfloor_sigaction, r3\n"         \
   "  trapa #0x14\n"                         \
-  RT_ARCH_SH4_TRAP_PADDING                  \
+  RT_SH4_TRAP_PADDING                  \
   "  mov #1, r4\n"                          \
   "  add #%O[size], r5\n"                   \
   "  mov #%O[length], r6\n"                 \
   "  mov #%O[write], r3\n"                  \
   "  trapa #0x13\n"                         \
-  RT_ARCH_SH4_TRAP_PADDING                  \
+  RT_SH4_TRAP_PADDING                  \
   "  cmp/eq r6, r0\n"                       \
   "  bf 1f\n"                               \
   "1:\n"                                    \
   "  mov.l .Lfloor_exit, r3\n"              \
   "  mov #0, r4\n"                          \
   "  trapa #0x11\n"                         \
-  RT_ARCH_SH4_TRAP_PADDING                  \
+  RT_SH4_TRAP_PADDING                  \
   "  .balign 4\n"                           \
   ".Lfloor_sigaction:\n"                    \
   "  .long %O[sigaction]\n"                 \

@@ -61,9 +61,6 @@ inline constexpr long kSysPoll = 153;
 inline constexpr long kSysExitGroup = 188;
 inline constexpr long kSysPpoll = 298;
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 // The ABI's: 16 bytes on sparc64, 8 on sparc.
 inline constexpr unsigned long kStackAlignment = 2 * sizeof(long);
 

@@ -12,9 +12,6 @@
 
 namespace rt::internal::arch {
 
-inline constexpr int kSigxfsz = 25;
-inline constexpr int kEagain = 11;
-
 inline constexpr unsigned long kStackAlignment = 16;
 
 // The kernel's struct sigaction has a restorer, of 8-byte fields on
