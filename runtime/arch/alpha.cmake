@@ -3,10 +3,8 @@
 set(RUNTIME_ARCH_ELF_MACHINE 36902)  # EM_ALPHA, unofficial as ever
 set(RUNTIME_ARCH_DEBIAN alpha)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 27)  # R_ALPHA_RELATIVE
-# g++ 12 has no -static-pie link for alpha: it makes a fixed-address
-# executable instead. These make the static-pie.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
-  LINKER:-z,text)
+# g++ 12 has no -static-pie link here.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 # A call loads the callee's address from the GOT, for the callee to derive
 # its gp from, unless the code is known to lie within a branch's reach:
 # that word would be a relocation record. Small text calls every function
@@ -22,8 +20,6 @@ set(RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/alpha_division.cpp)
 # build type ("could not find output section .rela.dyn for input section
 # .rela.dyn").
 set(RUNTIME_ARCH_LINK_OPTIONS $<$<NOT:$<CONFIG:Release>>:-Wl,--no-relax>)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "callsys")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "callsys|call_pal")

@@ -4,14 +4,10 @@
 set(RUNTIME_ARCH_ELF_MACHINE 195)  # EM_ARC_COMPACT2
 set(RUNTIME_ARCH_DEBIAN arc)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 56)  # R_ARC_RELATIVE
-# g++ 12 has no static-pie here: the linker is asked for a position-
-# independent executable with no interpreter. Its default entry is
-# __start, and without --entry it enters at the start of the code.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
-  LINKER:-z,text)
+# g++ 12 has no -static-pie link here. ld's default entry is __start, and
+# without --entry it enters at the start of the code.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trap_s 0")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "trap_s|trap0|swi|swi_s")

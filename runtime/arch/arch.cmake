@@ -1,34 +1,26 @@
 # SPDX-License-Identifier: MIT
 # The build's half of the architecture layer: the facts of the target's
-# architecture, from the file of its name beside this one, for the build,
-# its tests and its packages: RUNTIME_ARCH_ELF_MACHINE, RUNTIME_ARCH_DEBIAN,
-# RUNTIME_ARCH_LINK_OPTIONS, RUNTIME_ARCH_STATIC_PIE_OPTIONS (what asks
-# for a static-pie), RUNTIME_ARCH_LINKER_SCRIPT (an input file
-# that adds to the linker's layout of a program on the run time's start),
-# RUNTIME_ARCH_LAYOUT_SCRIPT (one for that and the hand-written floors),
-# RUNTIME_ARCH_ENTRY_DESCRIPTOR (the entry point is a function
-# descriptor, whose code word the kernel moves by the load bias), RUNTIME_ARCH_RELOCATIONS (the dynamic
-# relocation table's section), where the run time's code needs any,
-# RUNTIME_ARCH_UNNEEDED_SECTIONS (those a program loses after its link),
-# RUNTIME_ARCH_COMPILE_OPTIONS, RUNTIME_ARCH_SOURCES (what the compiler
-# may call there beside the memory functions, for their archive),
-# RUNTIME_ARCH_INSTRUCTION_FACTOR (the most
-# instructions a program runs, as a multiple of its hand-written floor's),
-# RUNTIME_ARCH_GOT_FIXUP, on where the entry moves the GOT by the load
-# bias, RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN, on where the linker starts the
-# data on a page of the file of its own, and, for the ELF test, what the
-# header says of relocations: RUNTIME_ARCH_RELATIVE_RELOCATION (its
-# kRelativeRelocation) and RUNTIME_ARCH_ENTRY_RELOCATES (on where it
-# defines RT_ARCH_ENTRY_RELOCATES), which build_facts_test.cpp holds to
-# it, and how the code enters the kernel, as objdump writes it with each
-# run of blanks one blank and no '#': RUNTIME_ARCH_SYSCALL_INSTRUCTION
-# (the system call instruction's forms, split by '|'; a form that ends in
-# '*' takes any operands) and RUNTIME_ARCH_KERNEL_ENTRIES (every mnemonic
-# that enters the kernel, split so, of which the programs use those forms
-# alone), which the ELF test holds in each program's code. The target is the processor that
-# the build targets; a toolchain file sets it for a cross build. A 32-bit
-# x86, ARM or MIPS processor goes by many names (i686, i586; armv7l,
-# armv5tel; mips64, mipsisa32r6el, ...), and each family has one file.
+# architecture, for the build, its tests and its packages. The family's
+# file beside this one (<family>.cmake) sets them, over the defaults
+# below where it differs. The target is the processor that the build
+# targets; a toolchain file sets it for a cross build. A 32-bit x86, ARM or
+# MIPS processor goes by many names (i686, i586; armv7l, armv5tel; mips64,
+# mipsisa32r6el, ...), and each family has one file.
+#
+# Every family's file sets these, which have no default:
+#
+#   RUNTIME_ARCH_ELF_MACHINE          the programs' e_machine
+#   RUNTIME_ARCH_DEBIAN               Debian's name of the architecture,
+#                                     "" where Debian has none
+#   RUNTIME_ARCH_RELATIVE_RELOCATION  the header's kRelativeRelocation
+#   RUNTIME_ARCH_SYSCALL_INSTRUCTION  the system call instruction's forms
+#   RUNTIME_ARCH_KERNEL_ENTRIES       every mnemonic that enters the kernel
+#
+# build_facts_test.cpp holds the relocation facts to the header. The ELF
+# test reads each program's code as objdump writes it, each run of blanks
+# one blank and no '#', with the facts that name instructions: forms split
+# by '|', of which one that ends in '*' takes any operands. The programs
+# enter the kernel by the system call instruction's forms alone.
 file(GLOB supported RELATIVE ${CMAKE_CURRENT_LIST_DIR}
   ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
 list(TRANSFORM supported REPLACE "\\.cmake$" "")
@@ -46,18 +38,38 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
     "The run time is written for Linux on ${supported}; this build targets "
     "${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}.")
 endif()
+# What the compiler is told for the target.
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+# What the compiler may call there beside the memory functions, for their
+# archive.
 set(RUNTIME_ARCH_SOURCES)
+# The sections that a program loses after its link.
 set(RUNTIME_ARCH_UNNEEDED_SECTIONS)
-# How the linker is asked for a static-pie, where g++ cannot be.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie)
+# How the link is asked for a static-pie. g++ 12 makes one that asks for
+# an interpreter on arm, riscv, powerpc, ppc64, sparc and mips unless the
+# linker is told not to.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -static-pie LINKER:--no-dynamic-linker)
+# What a family's static-pie options are where g++ has no -static-pie
+# link for it and makes a fixed-address executable instead.
+set(RUNTIME_ARCH_PIE_LINK -pie LINKER:--no-dynamic-linker LINKER:-z,text)
+# What each program's link adds.
+set(RUNTIME_ARCH_LINK_OPTIONS)
+# The dynamic relocation table's section, where the run time needs one.
+set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How many times its hand-written floor's instructions a program may run.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
+# Whether the entry moves the GOT by the load bias.
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
+# Whether the linker starts the data on a page of the file of its own.
 set(RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN OFF)
+# Whether the header defines RT_ARCH_ENTRY_RELOCATES.
 set(RUNTIME_ARCH_ENTRY_RELOCATES OFF)
+# An input file that adds to the linker's layout of a program on the run
+# time's start, and one for that and the hand-written floors.
 set(RUNTIME_ARCH_LINKER_SCRIPT)
 set(RUNTIME_ARCH_LAYOUT_SCRIPT)
+# Whether the entry point is a function descriptor, whose code word the
+# kernel moves by the load bias.
 set(RUNTIME_ARCH_ENTRY_DESCRIPTOR OFF)
 # Whether the compiler's libgcc is the target's, for what the compiler
 # calls (runtime/CMakeLists.txt); off where it is another's.
@@ -65,19 +77,19 @@ set(RUNTIME_ARCH_LIBGCC ON)
 # Whether clang's link-time optimisation is done before the link, where
 # the linker cannot read the compiler's bitcode (runtime/CMakeLists.txt).
 set(RUNTIME_ARCH_LTO_BEFORE_LINK OFF)
-# For the ELF test, split by '|' as objdump writes them: the registers
-# that the kernel may change at a system call beside its answer, with the
-# stores and branches of the code that it reads for a value kept in one
-# across the trap, and the instructions that must follow each trap. Most
-# kernels change nothing else and ask for nothing after the trap.
+# For the ELF test: the registers that the kernel may change at a system
+# call beside its answer, with the stores and branches of the code that
+# it reads for a value kept in one across the trap, and the instructions
+# that must follow each trap. Most kernels change nothing else and ask for
+# nothing after the trap.
 set(RUNTIME_ARCH_KERNEL_CHANGES "")
 set(RUNTIME_ARCH_STORES "")
 set(RUNTIME_ARCH_BRANCHES "")
 set(RUNTIME_ARCH_TRAP_PADDING "")
 # For the ELF test, where nothing runs the programs: the register that
 # carries a system call's number (none where the trap's immediate does),
-# the argument registers in order, split by '|', the stack pointer, and
-# how many bytes the entry reserves below the kernel's stack pointer.
+# the argument registers in order, the stack pointer, and how many bytes
+# the entry reserves below the kernel's stack pointer.
 set(RUNTIME_ARCH_NUMBER_REGISTER "")
 set(RUNTIME_ARCH_ARGUMENT_REGISTERS "")
 set(RUNTIME_ARCH_STACK_POINTER "")
@@ -86,3 +98,10 @@ set(RUNTIME_ARCH_ENTRY_RESERVES 0)
 # for the target (runtime/arch/build_facts_test.cpp).
 set(RUNTIME_ARCH_KERNEL_FACTS)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
+foreach(fact IN ITEMS ELF_MACHINE DEBIAN RELATIVE_RELOCATION
+    SYSCALL_INSTRUCTION KERNEL_ENTRIES)
+  if(NOT DEFINED RUNTIME_ARCH_${fact})
+    message(FATAL_ERROR "runtime/arch/${family}.cmake sets no "
+      "RUNTIME_ARCH_${fact}.")
+  endif()
+endforeach()

@@ -22,7 +22,7 @@ endif()
 # as an archive alone; and its compiler's libgcc is armel's,
 # little-endian, so the run time brings the EABI's 64-bit division.
 if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
-  set(RUNTIME_ARCH_DEBIAN)
+  set(RUNTIME_ARCH_DEBIAN "")
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/arm_division.cpp)
 endif()
@@ -30,9 +30,7 @@ endif()
 # without one, g++ leaves r7 to the system call's asm at every level, where
 # at -O0 it refuses ("r7 cannot be used in 'asm' here").
 set(RUNTIME_ARCH_COMPILE_OPTIONS -fomit-frame-pointer)
-# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
-set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
-# The dynamic relocation table's section.
+# Its records have no addend: the table is .rel.dyn.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
 # How the code enters the kernel.
 # In ARM code as in Thumb code (armhf's), as objdump writes each.

@@ -2,14 +2,12 @@
 # hexagon: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 164)  # EM_QDSP6
 # Debian has no hexagon: the programs are packaged as an archive alone.
-set(RUNTIME_ARCH_DEBIAN)
+set(RUNTIME_ARCH_DEBIAN "")
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 35)  # R_HEX_RELATIVE
 # clang-19 makes an ET_EXEC of a -static-pie here; these ask the linker
 # for the position-independent executable with no interpreter.
 set(RUNTIME_ARCH_STATIC_PIE_OPTIONS LINKER:-pie LINKER:--no-dynamic-linker
   LINKER:-z,text)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel, as llvm-objdump writes it (less its
 # '#'s and the packet's braces).
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trap0(0x1)")

@@ -4,11 +4,8 @@ set(RUNTIME_ARCH_ELF_MACHINE 15)  # EM_PARISC
 set(RUNTIME_ARCH_DEBIAN hppa)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 1)  # R_PARISC_DIR32
 set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
-# g++ 12 has no -static-pie link for hppa: it makes a fixed-address
-# executable instead. These make the static-pie.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
-  LINKER:-z,text)
-set(RUNTIME_ARCH_LINK_OPTIONS)
+# g++ 12 has no -static-pie link here.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/hppa.ld)
 # GNU ld starts the data on a page of the file of its own here, whatever
 # the layout or the page sizes asked for: the code's page is followed by
@@ -21,8 +18,6 @@ set(RUNTIME_ARCH_UNNEEDED_SECTIONS .note)
 # program counter: each address is loaded from the GOT, whose words the
 # entry relocates at ten instructions each, before RuntimeStart.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "be,l 100(sr2,r0),sr0,r31")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "be|be,n|be,l|be,l,n|ble|ble,n")

@@ -3,8 +3,7 @@
 set(RUNTIME_ARCH_ELF_MACHINE 3)  # EM_386
 set(RUNTIME_ARCH_DEBIAN i386)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 8)  # R_386_RELATIVE
-set(RUNTIME_ARCH_LINK_OPTIONS)
-# The dynamic relocation table's section.
+# Its records have no addend: the table is .rel.dyn.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "int $0x80")

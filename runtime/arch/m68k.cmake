@@ -7,13 +7,8 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_68K_RELATIVE
 # a static-pie must relocate before the start's C++ can read anything;
 # relative to the program counter, it reaches everything with no record.
 set(RUNTIME_ARCH_COMPILE_OPTIONS -mpcrel)
-# g++ 12 has no -static-pie link for m68k: it makes a fixed-address
-# executable instead. These make the static-pie.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
-  LINKER:-z,text)
-set(RUNTIME_ARCH_LINK_OPTIONS)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# g++ 12 has no -static-pie link here.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trap 0")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "trap")

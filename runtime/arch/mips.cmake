@@ -40,9 +40,8 @@ endif()
 if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
   string(APPEND RUNTIME_ARCH_DEBIAN el)
 endif()
-# ld's default entry on MIPS is __start, and g++ 12 gives a -static-pie an
-# interpreter unless told not to.
-set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start LINKER:--no-dynamic-linker)
+# ld's default entry on MIPS is __start.
+set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start)
 # Every o32 function finds its GOT through _gp_disp, which lld defines only
 # where an input refers to it before link-time optimisation compiles the
 # code that does: so clang's link asks for it.
@@ -61,7 +60,7 @@ set(RUNTIME_ARCH_GOT_FIXUP ON)
 # write) makes the linker reserve the GOT more entries, and both compilers
 # load each address in two instructions.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
-# The dynamic relocation table's section.
+# Its records have no addend: the table is .rel.dyn.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall")

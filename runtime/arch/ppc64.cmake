@@ -5,8 +5,6 @@ set(RUNTIME_ARCH_ELF_MACHINE 21)  # EM_PPC64
 set(RUNTIME_ARCH_DEBIAN ppc64)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC64_RELATIVE
 set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
-# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
-set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
 # The link address of the entry's code, for its descriptor, in the
 # programs and the floors alike.
 set(RUNTIME_ARCH_LAYOUT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ppc64.ld)
@@ -17,8 +15,6 @@ set(RUNTIME_ARCH_ENTRY_DESCRIPTOR ON)
 # unapplied, seven instructions a record (two a function); and each
 # address takes two instructions from the TOC, as on ppc64le.
 set(RUNTIME_ARCH_INSTRUCTION_FACTOR 5)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "sc")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "sc|scv")

@@ -6,15 +6,11 @@ set(RUNTIME_ARCH_DEBIAN riscv64)
 # Debian has no riscv32, nor a libgcc for it: riscv64's compiler names its
 # own, which the run time's division replaces.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(RUNTIME_ARCH_DEBIAN)
+  set(RUNTIME_ARCH_DEBIAN "")
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
 endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_RISCV_RELATIVE
-# g++ 12 makes a -static-pie that asks for an interpreter unless told not to.
-set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--no-dynamic-linker)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "ecall")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "ecall")

@@ -12,9 +12,6 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
 endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 12)  # R_390_RELATIVE
-set(RUNTIME_ARCH_LINK_OPTIONS)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 # Its number is the instruction's operand.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc *")

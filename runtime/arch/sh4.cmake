@@ -3,13 +3,8 @@
 set(RUNTIME_ARCH_ELF_MACHINE 42)  # EM_SH
 set(RUNTIME_ARCH_DEBIAN sh4)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 165)  # R_SH_RELATIVE
-# g++ 12 has no -static-pie link for sh4: it makes a fixed-address
-# executable instead. These make the static-pie.
-set(RUNTIME_ARCH_STATIC_PIE_OPTIONS -pie LINKER:--no-dynamic-linker
-  LINKER:-z,text)
-set(RUNTIME_ARCH_LINK_OPTIONS)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
+# g++ 12 has no -static-pie link here.
+set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 # How the code enters the kernel: objdump writes the trap's number, 0x1N
 # for N arguments, in decimal.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "trapa 17|trapa 19|trapa 20")

@@ -3,9 +3,6 @@
 set(RUNTIME_ARCH_ELF_MACHINE 62)  # EM_X86_64
 set(RUNTIME_ARCH_DEBIAN amd64)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 8)  # R_X86_64_RELATIVE
-set(RUNTIME_ARCH_LINK_OPTIONS)
-# The dynamic relocation table's section.
-set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "syscall|sysenter|int")
