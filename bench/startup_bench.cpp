@@ -297,10 +297,10 @@ std::string Fixed(double value, int decimals) {
 std::string Table(const std::vector<Command>& commands,
                   const std::vector<Figures>& figures, int runs) {
   std::ostringstream out;
-  out << "Machine: " << Machine() << "; " << runs
-      << " runs of each command, standard output to /dev/null.\n\n"
-      << "| program | command | median µs/run | × floor | instructions "
-         "| minor faults | peak RSS KiB | size bytes |\n"
+  out << "Machine: " << Machine() << ".\n\nRuns: " << runs
+      << " of each command, standard output to /dev/null.\n\n"
+      << "| program | command | median µs | × floor | instructions | faults "
+         "| RSS KiB | bytes |\n"
       << "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |\n";
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Figures& f = figures[i];
@@ -334,7 +334,7 @@ std::string Targets(const std::vector<Command>& commands,
   std::ostringstream out;
   out << "\nTargets: time ≤ " << Fixed(kMaxTimeRatio, 2)
       << " × floor, instructions ≤ " << kInstructionFactor
-      << " × floor's, minor faults ≤ floor's, size ≤ " << kMaxSizeBytes
+      << " × floor's, faults ≤ floor's, size ≤ " << kMaxSizeBytes
       << " bytes.\n\n";
   const Figures* floor = nullptr;
   for (std::size_t i = 0; i < commands.size(); ++i) {
