@@ -104,42 +104,4 @@ using Relocation = RelocationWithAddend;
   "  .end _start\n"                   \
   "  .size _start, . - _start\n"
 
-// The hand-written floor (arch.hpp). Its data lies in the shadow of a
-// branch, whose link register (s0, which the kernel keeps) gives its
-// address.
-// clang-format off
-#define RT_ARCH_FLOOR_ASM(text)             \
-  "  .pushsection .text.floor, \"ax\"\n"    \
-  "  .balign 8\n"                           \
-  "  .globl _start\n"                       \
-  "  .type _start, @function\n"             \
-  "_start:\n"                               \
-  "  br $9, 1f\n"                           \
-  "  .fill %[handler_at], 1, 0\n"           \
-  "  .quad 1\n"                             \
-  "  .zero %[size] - %[handler_at] - 8\n"   \
-  "  .ascii " text "\n"                     \
-  "  .balign 4\n"                           \
-  "1:\n"                                    \
-  "  lda $16, %[signal]($31)\n"             \
-  "  mov $9, $17\n"                         \
-  "  mov $31, $18\n"                        \
-  "  lda $19, %[mask]($31)\n"               \
-  "  lda $0, %[sigaction]($31)\n"           \
-  "  callsys\n"                             \
-  "  lda $16, 1($31)\n"                     \
-  "  lda $17, %[size]($9)\n"                \
-  "  lda $18, %[length]($31)\n"             \
-  "  lda $0, %[write]($31)\n"               \
-  "  callsys\n"                             \
-  "  subq $0, %[length], $1\n"              \
-  "  bne $1, 2f\n"                          \
-  "2:\n"                                    \
-  "  mov $31, $16\n"                        \
-  "  lda $0, %[exit]($31)\n"                \
-  "  callsys\n"                             \
-  "  .size _start, . - _start\n"            \
-  "  .popsection\n"
-// clang-format on
-
 #endif  // RUNTIME_ARCH_ALPHA_HPP_

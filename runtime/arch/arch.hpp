@@ -46,21 +46,6 @@
 //                                   base: for the test program that holds
 //                                   the entry's assembly to it
 //   RT_ARCH_START_ASM               the process entry, _start, as assembly
-//   RT_ARCH_FLOOR_ASM(text)         the hand-written floor that the
-//                                   instruction count measures against
-//                                   (bench/hand_floor.cpp), as assembly
-//
-// The hand-written floor, which bench/hand_floor.cpp places in a function
-// of its own, is the least that a program's usual path must run, in the
-// architecture's own words. It ignores SIGXFSZ as the start does, writes
-// the text with one write, makes the one comparison and branch that a
-// write loop's usual path needs, and exits with status 0 (both ends of the
-// branch exit: the floor goes no further). Its data follows its code, each
-// address one step from the program counter, unless its header says
-// otherwise. Its operands are the numbers above, the disposition's shape
-// ([handler_at], [size]) and the text's [length]; `text` is the text as a
-// quoted string. The bytes before the handler are a `.fill`, which takes
-// a count of 0 quietly, where GNU as warns of a `.zero` of 0.
 //
 // Nothing above this layer names a register, an instruction or a number of
 // one architecture.

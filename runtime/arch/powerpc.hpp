@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the powerpc ports here share, 64-bit ppc64le and ppc64 and 32-bit
 // powerpc:
-// the system call convention and numbers, SIGXFSZ, EAGAIN, the struct
-// sigaction and the hand-written floor. The including header gives the
-// word as RT_POWERPC_DATA (a word of data, as a directive) and
-// RT_POWERPC_WORD (its size in bytes), and RT_POWERPC_FLOOR_ENTRY, what
-// makes the floor's code, RuntimeFloor, the entry, _start. `sc` takes the
+// the system call convention and numbers and the struct sigaction. The
+// including header gives the word as RT_POWERPC_DATA (a word of data, as a
+// directive) and RT_POWERPC_WORD (its size in bytes). `sc` takes the
 // number in r0 and the arguments in r3 to r8, and answers in r3; it reports a
 // failure by setting cr0's summary-overflow bit, with a positive errno in r3,
 // which the calls turn into -errno as every other architecture answers. It
@@ -73,44 +71,5 @@ long Syscall4(long a, long b, long c, long d) {
 using SigAction = RestorerSigAction;
 
 }  // namespace rt::internal::arch
-
-// The hand-written floor (arch.hpp).
-// clang-format off
-#define RT_ARCH_FLOOR_ASM(text)             \
-  "  .pushsection .text.floor, \"ax\"\n"    \
-  "  .balign 4\n"                           \
-  RT_POWERPC_FLOOR_ENTRY                    \
-  "  .globl RuntimeFloor\n"                 \
-  "  .hidden RuntimeFloor\n"                \
-  "RuntimeFloor:\n"                         \
-  "  bcl 20, 31, 1f\n"                      \
-  "1:\n"                                    \
-  "  mflr 9\n"                              \
-  "  li 3, %c[signal]\n"                    \
-  "  addi 4, 9, .Lfloor_ignore - 1b\n"      \
-  "  li 5, 0\n"                             \
-  "  li 6, %c[mask]\n"                      \
-  "  li 0, %c[sigaction]\n"                 \
-  "  sc\n"                                  \
-  "  li 3, 1\n"                             \
-  "  addi 4, 9, .Lfloor_text - 1b\n"        \
-  "  li 5, %c[length]\n"                    \
-  "  li 0, %c[write]\n"                     \
-  "  sc\n"                                  \
-  "  addic. 3, 3, -%c[length]\n"            \
-  "  bne 2f\n"                              \
-  "2:\n"                                    \
-  "  li 0, %c[exit]\n"                      \
-  "  sc\n"                                  \
-  "  .balign 8\n"                           \
-  ".Lfloor_ignore:\n"                       \
-  "  .fill %c[handler_at], 1, 0\n"          \
-  "  " RT_POWERPC_DATA " 1\n"               \
-  "  .zero %c[size] - %c[handler_at] - " RT_POWERPC_WORD "\n" \
-  ".Lfloor_text:\n"                         \
-  "  .ascii " text "\n"                     \
-  "  .size RuntimeFloor, . - RuntimeFloor\n"            \
-  "  .popsection\n"
-// clang-format on
 
 #endif  // RUNTIME_ARCH_POWERPC_HPP_

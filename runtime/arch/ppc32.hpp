@@ -9,11 +9,6 @@
 #define RT_POWERPC_DATA ".long"
 #define RT_POWERPC_WORD "4"
 
-#define RT_POWERPC_FLOOR_ENTRY  \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"
-
 #include "runtime/arch/powerpc.hpp"
 
 // 32-bit powerpc has no addressing relative to the program counter, so

@@ -10,19 +10,6 @@
 #define RT_POWERPC_DATA ".quad"
 #define RT_POWERPC_WORD "8"
 
-// The entry point is a function descriptor, whose code word the kernel
-// moves by the load bias itself: it holds the link's address of the code
-// after it, which no record relocates. The TOC word is unused, as the
-// code derives r2 itself.
-#define RT_POWERPC_FLOOR_ENTRY       \
-  "  .pushsection .opd, \"aw\"\n"    \
-  "  .balign 8\n"                    \
-  "  .globl _start\n"                \
-  "_start:\n"                        \
-  "  .quad RuntimeFloorLink, 0, 0\n" \
-  "  .size _start, 24\n"             \
-  "  .popsection\n"
-
 #include "runtime/arch/powerpc.hpp"
 
 // Every function has a descriptor in .opd, whose two words the link

@@ -9,11 +9,6 @@
 #define RT_POWERPC_DATA ".quad"
 #define RT_POWERPC_WORD "8"
 
-#define RT_POWERPC_FLOOR_ENTRY  \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"
-
 #include "runtime/arch/powerpc.hpp"
 
 namespace rt::internal::arch {

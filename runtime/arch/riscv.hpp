@@ -79,42 +79,4 @@ using Relocation = RelocationWithAddend;
   "  call RuntimeStart\n"         \
   "  .size _start, . - _start\n"
 
-// The hand-written floor (arch.hpp).
-// clang-format off
-#define RT_ARCH_FLOOR_ASM(text)             \
-  "  .pushsection .text.floor, \"ax\"\n"    \
-  "  .balign 4\n"                           \
-  "  .globl _start\n"                       \
-  "  .type _start, @function\n"             \
-  "_start:\n"                               \
-  "  .option push\n"                        \
-  "  .option norelax\n"                     \
-  "  li a0, %c[signal]\n"                   \
-  "  lla a1, .Lfloor_ignore\n"              \
-  "  li a2, 0\n"                            \
-  "  li a3, %c[mask]\n"                     \
-  "  li a7, %c[sigaction]\n"                \
-  "  ecall\n"                               \
-  "  li a0, 1\n"                            \
-  "  addi a1, a1, %c[size]\n"               \
-  "  li a2, %c[length]\n"                   \
-  "  li a7, %c[write]\n"                    \
-  "  ecall\n"                               \
-  "  sub a0, a0, a2\n"                      \
-  "  bnez a0, 1f\n"                         \
-  "1:\n"                                    \
-  "  li a7, %c[exit]\n"                     \
-  "  ecall\n"                               \
-  "  .balign 8\n"                           \
-  ".Lfloor_ignore:\n"                       \
-  "  .fill %c[handler_at], 1, 0\n"          \
-  "  .quad 1\n"                             \
-  "  .zero %c[size] - %c[handler_at] - 8\n" \
-  ".Lfloor_text:\n"                         \
-  "  .ascii " text "\n"                     \
-  "  .option pop\n"                         \
-  "  .size _start, . - _start\n"            \
-  "  .popsection\n"
-// clang-format on
-
 #endif  // RUNTIME_ARCH_RISCV_HPP_

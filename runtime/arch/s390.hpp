@@ -103,36 +103,4 @@ using Relocation = RelocationWithAddend;
   "  brasl %r14, RuntimeStart\n"                \
   "  .size _start, . - _start\n"
 
-// The hand-written floor (arch.hpp).
-// clang-format off
-#define RT_ARCH_FLOOR_ASM(text)           \
-  "  .pushsection .text.floor, \"ax\"\n"  \
-  "  .balign 4\n"                         \
-  "  .globl _start\n"                     \
-  "  .type _start, @function\n"           \
-  "_start:\n"                             \
-  "  " RT_S390_LOAD " %%r2, %[signal]\n"  \
-  "  larl %%r3, .Lfloor_ignore\n"         \
-  "  " RT_S390_LOAD " %%r4, 0\n"          \
-  "  " RT_S390_LOAD " %%r5, %[mask]\n"    \
-  "  svc %[sigaction]\n"                  \
-  "  " RT_S390_LOAD " %%r2, 1\n"          \
-  "  larl %%r3, .Lfloor_text\n"           \
-  "  " RT_S390_LOAD " %%r4, %[length]\n"  \
-  "  svc %[write]\n"                      \
-  "  " RT_S390_ADD " %%r2, -%[length]\n"  \
-  "  jne 1f\n"                            \
-  "1:\n"                                  \
-  "  svc %[exit]\n"                       \
-  "  .balign 8\n"                         \
-  ".Lfloor_ignore:\n"                     \
-  "  .fill %[handler_at], 1, 0\n"         \
-  "  " RT_S390_DATA " 1\n"                \
-  "  .zero %[size] - %[handler_at] - " RT_S390_WORD "\n" \
-  ".Lfloor_text:\n"                       \
-  "  .ascii " text "\n"                   \
-  "  .size _start, . - _start\n"          \
-  "  .popsection\n"
-// clang-format on
-
 #endif  // RUNTIME_ARCH_S390_HPP_

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What x86-64's two ABIs here, x86-64 itself and x32 (32-bit longs and
 // pointers), share: SIGXFSZ, EAGAIN, the stack's alignment, the struct
-// sigaction, the relocation, the entry and the floor. The including
+// sigaction, the relocation and the entry. The including
 // header gives its table's numbers and the system call instruction, which
 // on x32 widens each argument.
 #ifndef RUNTIME_ARCH_X86_64_HPP_
@@ -35,42 +35,5 @@ using Relocation = RelocationWithAddend;
   "  xor %ebp, %ebp\n"          \
   "  call RuntimeStart\n"       \
   "  .size _start, . - _start\n"
-
-// The hand-written floor (arch.hpp). The handler's 1, SIG_IGN, is one byte
-// and then zeros, the same in either ABI's word.
-// clang-format off
-#define RT_ARCH_FLOOR_ASM(text)             \
-  "  .pushsection .text.floor, \"ax\"\n"    \
-  "  .balign 4\n"                           \
-  "  .globl _start\n"                       \
-  "  .type _start, @function\n"             \
-  "_start:\n"                               \
-  "  mov $%c[signal], %%edi\n"              \
-  "  lea .Lfloor_ignore(%%rip), %%rsi\n"    \
-  "  xor %%edx, %%edx\n"                    \
-  "  mov $%c[mask], %%r10d\n"               \
-  "  mov $%c[sigaction], %%eax\n"           \
-  "  syscall\n"                             \
-  "  mov $1, %%edi\n"                       \
-  "  lea .Lfloor_text(%%rip), %%rsi\n"      \
-  "  mov $%c[length], %%edx\n"              \
-  "  mov $%c[write], %%eax\n"               \
-  "  syscall\n"                             \
-  "  cmp %%rdx, %%rax\n"                    \
-  "  jne 1f\n"                              \
-  "1:\n"                                    \
-  "  xor %%edi, %%edi\n"                    \
-  "  mov $%c[exit], %%eax\n"                \
-  "  syscall\n"                             \
-  "  .balign 8\n"                           \
-  ".Lfloor_ignore:\n"                       \
-  "  .fill %c[handler_at], 1, 0\n"          \
-  "  .byte 1\n"                             \
-  "  .zero %c[size] - %c[handler_at] - 1\n" \
-  ".Lfloor_text:\n"                         \
-  "  .ascii " text "\n"                     \
-  "  .size _start, . - _start\n"            \
-  "  .popsection\n"
-// clang-format on
 
 #endif  // RUNTIME_ARCH_X86_64_HPP_
