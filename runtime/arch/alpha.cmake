@@ -12,7 +12,7 @@ set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})
 set(RUNTIME_ARCH_COMPILE_OPTIONS -msmall-text)
 # The division routines that g++ calls at -Os, which are the C library's
 # here.
-set(RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/alpha_division.cpp)
+set(RUNTIME_ARCH_COMPILER_CALLS alpha_division)
 # GNU ld 2.40 relaxes by default here: it turns a call through the GOT
 # into a branch, which the shipped build needs (a call of memcpy would
 # leave a GOT word to relocate), but then fails to link a program that

@@ -40,9 +40,10 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
 endif()
 # What the compiler is told for the target.
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
-# What the compiler may call there beside the memory functions, for their
-# archive.
-set(RUNTIME_ARCH_SOURCES)
+# What the compiler may call there beside the memory functions, which no
+# library of the compiler's gives: the names of files of
+# runtime/compiler_calls/ (division, eabi_division, alpha_division).
+set(RUNTIME_ARCH_COMPILER_CALLS)
 # The sections that a program loses after its link.
 set(RUNTIME_ARCH_UNNEEDED_SECTIONS)
 # How the link is asked for a static-pie. g++ 12 makes one that asks for

@@ -24,7 +24,7 @@ endif()
 if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
   set(RUNTIME_ARCH_DEBIAN "")
   set(RUNTIME_ARCH_LIBGCC OFF)
-  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/arm_division.cpp)
+  list(APPEND RUNTIME_ARCH_COMPILER_CALLS eabi_division)
 endif()
 # Thumb's frame pointer is r7, where the system call takes its number:
 # without one, g++ leaves r7 to the system call's asm at every level, where

@@ -10,7 +10,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(RUNTIME_ARCH_ELF_MACHINE 18)  # EM_SPARC32PLUS
   set(RUNTIME_ARCH_DEBIAN sparc)
   set(RUNTIME_ARCH_LIBGCC OFF)
-  list(APPEND RUNTIME_ARCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../division.cpp)
+  list(APPEND RUNTIME_ARCH_COMPILER_CALLS division)
 endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_SPARC_RELATIVE
 # ld aligns segments to 1 MiB here, which puts the data a page away from

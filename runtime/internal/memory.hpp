@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The byte loops behind memcpy, memmove, memset and memcmp (memory.cpp),
-// which a program without a C library must supply itself: GCC documents
-// that it may emit calls to them at any optimisation level, for a struct's
-// copy or an array's zeroing (clang-19 at -O0 calls memset for the
-// programs' zeroed locals). Plain loops, as the programs copy a few bytes
-// at most, and only in their unoptimised builds; the shipped ones call
-// none of them.
+// The byte loops behind memcpy, memmove, memset and memcmp
+// (compiler_calls/memory.cpp), which a program without a C library must supply
+// itself: GCC documents that it may emit calls to them at any optimisation
+// level, for a struct's copy or an array's zeroing (clang-19 at -O0 calls
+// memset for the programs' zeroed locals). Plain loops, as the programs copy a
+// few bytes at most, and only in their unoptimised builds; the shipped ones
+// call none of them.
 #ifndef RUNTIME_INTERNAL_MEMORY_HPP_
 #define RUNTIME_INTERNAL_MEMORY_HPP_
 
