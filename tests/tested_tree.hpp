@@ -15,7 +15,7 @@ namespace tests {
 struct TestedTree {
   // What starts the target's programs: "" where they run as they are.
   const char* emulator;
-  // The name of a cross build's toolchain file (cmake/NAME.cmake), the
+  // The name of a cross build's toolchain file (cmake/toolchains/NAME.cmake), the
   // port that it builds for; "" natively.
   const char* toolchain;
   int elf_machine;

@@ -56,7 +56,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-include(${CMAKE_CURRENT_LIST_DIR}/Tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../Tools.cmake)
 # The triplet's binutils, which its g++ package brings too; or, for a
 # target that Debian has no binutils for (CROSS_LLVM_TOOLS), LLVM's own,
 # of clang's version.
