@@ -36,8 +36,8 @@ const bool kGotFixup = kTree.got_fixup;
 const unsigned long kRelativeRelocation = kTree.relative_relocation;
 const bool kEntryRelocates = kTree.entry_relocates;
 const bool kStartRelocates = !kEntryRelocates && kRelativeRelocation != 0;
-// The name of a cross build's toolchain file (cmake/toolchains/NAME.cmake), the port
-// that it builds for, where a machine has several ports. What the compiler
+// The name of a cross build's toolchain file (cmake/toolchains/NAME.cmake), the
+// port that it builds for, where a machine has several ports. What the compiler
 // made is held to it, not to anything that the toolchain file's triplet
 // decides.
 const std::string_view kToolchain = kTree.toolchain;

@@ -15,8 +15,8 @@ namespace tests {
 struct TestedTree {
   // What starts the target's programs: "" where they run as they are.
   const char* emulator;
-  // The name of a cross build's toolchain file (cmake/toolchains/NAME.cmake), the
-  // port that it builds for; "" natively.
+  // The name of a cross build's toolchain file (cmake/toolchains/NAME.cmake),
+  // the port that it builds for; "" natively.
   const char* toolchain;
   int elf_machine;
   int elf_bits;

@@ -2,8 +2,8 @@
 // The quotient and remainder of an unsigned 64-bit division, a bit at a
 // time: what a 32-bit target's compiler calls __udivdi3 and __umoddi3 for
 // (an unoptimised build's decimal digits), where the target has no libgcc
-// to give them (runtime/compiler_calls/division.cpp). It shifts by constants alone, as a
-// 64-bit shift by a variable is a call of its own on such a target.
+// to give them (runtime/compiler_calls/division.cpp). It shifts by constants
+// alone, as a 64-bit shift by a variable is a call of its own on such a target.
 //
 //   static_assert(rt::internal::Divide(17, 5).quotient == 3);
 #ifndef RUNTIME_INTERNAL_DIVIDE_HPP_
