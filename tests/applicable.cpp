@@ -28,18 +28,30 @@ std::vector<Pattern>& Patterns() {
 }
 
 // Whether `name` matches the glob `pattern`, whose '*' stands for any
-// run of characters and '?' for one.
+// run of characters and '?' for one: each '*' takes as little as it can,
+// and the last one more when what follows it does not match.
 bool Matches(std::string_view pattern, std::string_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern.front() == '*') {
-    for (std::size_t skipped = 0; skipped <= name.size(); ++skipped) {
-      if (Matches(pattern.substr(1), name.substr(skipped))) return true;
+  std::size_t at = 0;
+  std::size_t in_name = 0;
+  std::size_t star = std::string_view::npos;
+  std::size_t star_in_name = 0;
+  while (in_name < name.size()) {
+    if (at < pattern.size() &&
+        (pattern[at] == '?' || pattern[at] == name[in_name])) {
+      ++at;
+      ++in_name;
+    } else if (at < pattern.size() && pattern[at] == '*') {
+      star = at++;
+      star_in_name = in_name;
+    } else if (star != std::string_view::npos) {
+      at = star + 1;
+      in_name = ++star_in_name;
+    } else {
+      return false;
     }
-    return false;
   }
-  return !name.empty() &&
-         (pattern.front() == '?' || pattern.front() == name.front()) &&
-         Matches(pattern.substr(1), name.substr(1));
+  while (at < pattern.size() && pattern[at] == '*') ++at;
+  return at == pattern.size();
 }
 
 // Whether any test of the binary matches the glob `pattern`.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -241,6 +243,65 @@ struct Code {
   std::vector<std::string> instructions;
   std::set<std::uint64_t> entered;
 };
+// A line of objdump's disassembly, read: the address that it starts with
+// (a symbol's start, "0000000000000340 <RuntimeStart>:", or an
+// instruction's, "  4d4:"), the instruction's text, and the place that
+// the line names between '<' and '>', if any.
+struct DisassemblyLine {
+  bool symbol_start = false;
+  std::uint64_t address = 0;
+  std::string instruction;
+  std::string place;
+};
+
+bool IsHex(std::string_view text) {
+  return !text.empty() &&
+         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::optional<DisassemblyLine> ReadDisassemblyLine(std::string line) {
+  std::erase(line, '#');
+  DisassemblyLine read;
+  const std::size_t opening = line.find('<');
+  const std::size_t closing = line.find('>', opening);
+  if (opening != std::string::npos && closing != std::string::npos) {
+    read.place = line.substr(opening + 1, closing - opening - 1);
+  }
+  std::istringstream words(line);
+  std::string address;
+  words >> address;
+  if (IsHex(address) && line.ends_with(">:")) {
+    read.symbol_start = true;
+    read.address = std::stoull(address, nullptr, 16);
+    return read;
+  }
+  if (!address.ends_with(':') ||
+      !IsHex(std::string_view(address).substr(0, address.size() - 1))) {
+    return std::nullopt;
+  }
+  read.address = std::stoull(address, nullptr, 16);
+  for (std::string word; words >> word && !word.starts_with('<');) {
+    if (word == "{" || word == "}") continue;
+    read.instruction += (read.instruction.empty() ? "" : " ") + word;
+  }
+  if (read.instruction.empty()) return std::nullopt;
+  return read;
+}
+
+// Where "NAME+0xOFFSET" or "NAME" lies, given each symbol's start, if
+// the symbol is one of them.
+std::optional<std::uint64_t> PlaceAddress(
+    const std::string& place,
+    const std::map<std::string, std::uint64_t, std::less<>>& starts) {
+  const std::size_t plus = place.find("+0x");
+  const auto start = starts.find(place.substr(0, plus));
+  if (start == starts.end()) return std::nullopt;
+  return start->second +
+         (plus == std::string::npos
+              ? 0
+              : std::stoull(place.substr(plus + 3), nullptr, 16));
+}
+
 Code Disassembly(const char* path, const std::string& symbol = "") {
   RunOptions options;
   options.output = Stdout::kRegularFile;
@@ -253,49 +314,24 @@ Code Disassembly(const char* path, const std::string& symbol = "") {
   EXPECT_EQ(outcome.exit_status, 0) << outcome.error_output;
   Code code;
   std::map<std::string, std::uint64_t, std::less<>> starts;
-  std::vector<std::pair<std::string, std::uint64_t>> named;
+  std::vector<std::string> places;
   std::istringstream lines(outcome.output);
   for (std::string line; std::getline(lines, line);) {
-    std::erase(line, '#');
-    const std::size_t opening = line.find('<');
-    const std::size_t closing = line.find('>', opening);
-    std::string place;
-    if (opening != std::string::npos && closing != std::string::npos) {
-      place = line.substr(opening + 1, closing - opening - 1);
-    }
-    std::istringstream words(line);
-    std::string address;
-    words >> address;
-    if (address.find_first_not_of("0123456789abcdef") == std::string::npos &&
-        !address.empty() && line.ends_with(">:")) {
-      starts.emplace(place, std::stoull(address, nullptr, 16));
+    const std::optional<DisassemblyLine> read = ReadDisassemblyLine(line);
+    if (!read) continue;
+    if (read->symbol_start) {
+      starts.emplace(read->place, read->address);
+      code.entered.insert(read->address);
       continue;
     }
-    if (address.size() < 2 || !address.ends_with(':') ||
-        address.find_first_not_of("0123456789abcdef") != address.size() - 1) {
-      continue;
-    }
-    std::string instruction;
-    for (std::string word; words >> word && !word.starts_with('<');) {
-      if (word == "{" || word == "}") continue;
-      instruction += (instruction.empty() ? "" : " ") + word;
-    }
-    if (instruction.empty()) continue;
-    code.addresses.push_back(std::stoull(address, nullptr, 16));
-    code.instructions.push_back(instruction);
-    if (!place.empty()) {
-      const std::size_t plus = place.find("+0x");
-      named.emplace_back(
-          place.substr(0, plus),
-          plus == std::string::npos
-              ? 0
-              : std::stoull(place.substr(plus + 3), nullptr, 16));
-    }
+    code.addresses.push_back(read->address);
+    code.instructions.push_back(read->instruction);
+    if (!read->place.empty()) places.push_back(read->place);
   }
-  for (const auto& [name, start] : starts) code.entered.insert(start);
-  for (const auto& [name, offset] : named) {
-    const auto start = starts.find(name);
-    if (start != starts.end()) code.entered.insert(start->second + offset);
+  for (const std::string& place : places) {
+    if (const auto address = PlaceAddress(place, starts)) {
+      code.entered.insert(*address);
+    }
   }
   return code;
 }
@@ -336,6 +372,22 @@ TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
   EXPECT_GT(system_calls, 0) << "no " << kTree.syscall_instruction;
 }
 
+// An instruction's first operand and its last: "sp" and "-8" of
+// "sub sp,sp,-8"; the last is "" where it has one operand or none.
+struct Operands {
+  std::string first;
+  std::string last;
+};
+Operands FirstAndLastOperands(const std::string& instruction) {
+  const std::size_t at = instruction.find(' ');
+  if (at == std::string::npos) return {};
+  const std::string operands = instruction.substr(at + 1);
+  const std::size_t first_end = operands.find(',');
+  if (first_end == std::string::npos) return {operands, ""};
+  return {operands.substr(0, first_end),
+          operands.substr(operands.rfind(',') + 1)};
+}
+
 // The registers of `instruction`'s operands, of those in `registers`, in
 // order: the first operand's, if any, first.
 std::vector<std::string> OperandRegisters(
@@ -345,8 +397,8 @@ std::vector<std::string> OperandRegisters(
   if (operands == std::string::npos) return found;
   std::string word;
   for (const char c : instruction.substr(operands) + ' ') {
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '%' ||
-        c == '_' || c == '.') {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '$' ||
+        c == '%' || c == '_' || c == '.') {
       word += c;
       continue;
     }
@@ -366,71 +418,75 @@ std::vector<std::string> OperandRegisters(
 const Applicability kKernelChangesRegisters(
     kTree.kernel_changes[0] != '\0',
     "*/ElfTest.KeepsNoValueAcrossATrapInWhatTheKernelChanges/*");
-TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
-  const std::vector<std::string> changed = Split(kTree.kernel_changes, '|');
+// The registers of `changed` that the code from the instruction at
+// `after` on reads before writing them, up to its first branch or the
+// first place that other code enters, each with the instruction that
+// reads it.
+std::vector<std::pair<std::string, std::string>> ReadsBeforeWrites(
+    const Code& program, std::size_t after,
+    const std::vector<std::string>& changed) {
   const std::vector<std::string> stores = Split(kTree.stores, '|');
   const std::vector<std::string> branches = Split(kTree.branches, '|');
+  std::vector<std::string> unwritten = changed;
+  std::vector<std::pair<std::string, std::string>> reads;
+  for (std::size_t at = after; at < program.instructions.size(); ++at) {
+    if (program.entered.contains(program.addresses[at])) break;
+    const std::string& instruction = program.instructions[at];
+    const std::string mnemonic = instruction.substr(0, instruction.find(' '));
+    const bool branch = IsOneOf(mnemonic, branches);
+    std::vector<std::string> read = OperandRegisters(instruction, changed);
+    const bool writes_first =
+        !branch && !IsOneOf(mnemonic, stores) && !read.empty() &&
+        FirstAndLastOperands(instruction).first == read.front();
+    if (writes_first) {
+      std::erase(unwritten, read.front());
+      read.erase(read.begin());
+    }
+    for (const std::string& reg : read) {
+      if (std::ranges::count(unwritten, reg) != 0) {
+        reads.emplace_back(reg, instruction);
+      }
+    }
+    if (branch) break;
+  }
+  return reads;
+}
+
+TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
+  const std::vector<std::string> changed = Split(kTree.kernel_changes, '|');
   const std::vector<std::string> enters_kernel =
       Split(kTree.kernel_entries, '|');
   const Code program = Disassembly(GetParam().path);
-  const std::vector<std::string>& code = program.instructions;
   int traps = 0;
-  for (auto trap = code.begin(); trap != code.end(); ++trap) {
-    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+  for (std::size_t at = 0; at < program.instructions.size(); ++at) {
+    const std::string& trap = program.instructions[at];
+    if (!IsOneOf(trap.substr(0, trap.find(' ')), enters_kernel)) continue;
     ++traps;
-    std::vector<std::string> unwritten = changed;
-    for (auto next = trap + 1; next != code.end(); ++next) {
-      if (program.entered.contains(program.addresses[next - code.begin()])) {
-        break;
-      }
-      const std::string mnemonic = next->substr(0, next->find(' '));
-      const bool branch = IsOneOf(mnemonic, branches);
-      std::vector<std::string> read = OperandRegisters(*next, changed);
-      const std::size_t first_operand = next->find(' ') + 1;
-      if (!branch && !IsOneOf(mnemonic, stores) && !read.empty() &&
-          next->compare(first_operand, read.front().size(), read.front()) ==
-              0) {
-        std::erase(unwritten, read.front());
-        read.erase(read.begin());
-      }
-      for (const std::string& reg : read) {
-        if (std::ranges::count(unwritten, reg) == 0) continue;
-        ADD_FAILURE() << "\"" << *next << "\" reads " << reg
-                      << ", which the kernel may have changed at \"" << *trap
-                      << "\"";
-      }
-      if (branch) break;
+    for (const auto& [reg, instruction] :
+         ReadsBeforeWrites(program, at + 1, changed)) {
+      ADD_FAILURE() << "\"" << instruction << "\" reads " << reg
+                    << ", which the kernel may have changed at \"" << trap
+                    << "\"";
     }
   }
   EXPECT_GT(traps, 0) << "no " << kTree.kernel_entries;
 }
 
-// An instruction's first operand and its last: "sp" and "-8" of
-// "sub sp,sp,-8"; the last is "" where it has one operand or none.
-struct Operands {
-  std::string first;
-  std::string last;
-};
-Operands FirstAndLastOperands(const std::string& instruction) {
-  const std::size_t at = instruction.find(' ');
-  if (at == std::string::npos) return {};
-  const std::string operands = instruction.substr(at + 1);
-  const std::size_t first_end = operands.find(',');
-  if (first_end == std::string::npos) return {operands, ""};
-  return {operands.substr(0, first_end),
-          operands.substr(operands.rfind(',') + 1)};
-}
-
 // The integer that `text` writes, in decimal or in hexadecimal after
-// "0x", or none.
-std::optional<long long> Integer(const std::string& text) {
-  std::size_t end = 0;
-  try {
-    const long long value = std::stoll(text, &end, 0);
-    if (end == text.size()) return value;
-  } catch (const std::logic_error&) {
+// "0x", either after a '-', or none.
+std::optional<long long> Integer(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  const bool hexadecimal = text.starts_with("0x");
+  if (hexadecimal) text.remove_prefix(2);
+  long long value = 0;
+  const auto [end, error] = std::from_chars(
+      text.data(), text.data() + text.size(), value, hexadecimal ? 16 : 10);
+  if (text.empty() || error != std::errc() ||
+      end != text.data() + text.size()) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return negative ? -value : value;
 }
 
 // The entry leaves the stack as the ABI asks of a caller before it calls
@@ -527,7 +583,8 @@ TEST_P(ElfTest, PadsEveryTrapAsTheKernelAsks) {
     const auto after = trap + 1;
     const std::size_t left = code.end() - after;
     const std::vector<std::string> followed(
-        after, after + std::min(left, padding.size()));
+        after,
+        after + static_cast<std::ptrdiff_t>(std::min(left, padding.size())));
     EXPECT_EQ(followed, padding) << "after \"" << *trap << "\"";
   }
   EXPECT_GT(traps, 0) << "no " << kTree.kernel_entries;
