@@ -530,8 +530,9 @@ TEST(TrapArguments, ReachTheRegistersThatTheTrapReads) {
       Split(kTree.argument_registers, '|');
   const std::vector<std::string> enters_kernel =
       Split(kTree.kernel_entries, '|');
-  const std::vector<std::vector<long long>> calls = {{71, 72, 73},
-                                                     {81, 82, 83, 84}};
+  // Not in steps, which a compiler might form from one another.
+  const std::vector<std::vector<long long>> calls = {{71, 52, 93},
+                                                     {81, 66, 47, 84}};
   std::vector<std::vector<long long>> found;
   const std::vector<std::string> code =
       Instructions(ProgramPath("trap_arguments"), "RuntimeStart");

@@ -8,7 +8,7 @@
 
 int main() {
   namespace arch = rt::internal::arch;
-  static_cast<void>(arch::Syscall3<arch::kSysWrite>(71, 72, 73));
-  static_cast<void>(arch::Syscall4<arch::kSysRtSigaction>(81, 82, 83, 84));
+  static_cast<void>(arch::Syscall3<arch::kSysWrite>(71, 52, 93));
+  static_cast<void>(arch::Syscall4<arch::kSysRtSigaction>(81, 66, 47, 84));
   static_cast<void>(rt::WriteFormatted("system calls made\n"));
 }
