@@ -353,6 +353,18 @@ bool IsOneOf(const std::string& instruction,
   });
 }
 
+// An instruction's mnemonic: "svc" of "svc 0x0".
+std::string Mnemonic(const std::string& instruction) {
+  return instruction.substr(0, instruction.find(' '));
+}
+
+// Whether `instruction` enters the kernel (RUNTIME_ARCH_KERNEL_ENTRIES).
+bool EntersTheKernel(const std::string& instruction) {
+  static const std::vector<std::string> entries =
+      Split(kTree.kernel_entries, '|');
+  return IsOneOf(Mnemonic(instruction), entries);
+}
+
 // The program enters the kernel by the architecture's system call
 // instruction alone, and does: any other instruction that enters it, such
 // as a trap into another table, which qemu-user may take as the right one
@@ -360,12 +372,9 @@ bool IsOneOf(const std::string& instruction,
 TEST_P(ElfTest, EntersTheKernelByItsSystemCallInstructionAlone) {
   const std::vector<std::string> system_call =
       Split(kTree.syscall_instruction, '|');
-  const std::vector<std::string> enters_kernel =
-      Split(kTree.kernel_entries, '|');
   int system_calls = 0;
   for (const std::string& instruction : Instructions(GetParam().path)) {
-    const std::string mnemonic = instruction.substr(0, instruction.find(' '));
-    if (!IsOneOf(mnemonic, enters_kernel)) continue;
+    if (!EntersTheKernel(instruction)) continue;
     EXPECT_TRUE(IsOneOf(instruction, system_call)) << instruction;
     ++system_calls;
   }
@@ -432,7 +441,7 @@ std::vector<std::pair<std::string, std::string>> ReadsBeforeWrites(
   for (std::size_t at = after; at < program.instructions.size(); ++at) {
     if (program.entered.contains(program.addresses[at])) break;
     const std::string& instruction = program.instructions[at];
-    const std::string mnemonic = instruction.substr(0, instruction.find(' '));
+    const std::string mnemonic = Mnemonic(instruction);
     const bool branch = IsOneOf(mnemonic, branches);
     std::vector<std::string> read = OperandRegisters(instruction, changed);
     const bool writes_first =
@@ -454,13 +463,11 @@ std::vector<std::pair<std::string, std::string>> ReadsBeforeWrites(
 
 TEST_P(ElfTest, KeepsNoValueAcrossATrapInWhatTheKernelChanges) {
   const std::vector<std::string> changed = Split(kTree.kernel_changes, '|');
-  const std::vector<std::string> enters_kernel =
-      Split(kTree.kernel_entries, '|');
   const Code program = Disassembly(GetParam().path);
   int traps = 0;
   for (std::size_t at = 0; at < program.instructions.size(); ++at) {
     const std::string& trap = program.instructions[at];
-    if (!IsOneOf(trap.substr(0, trap.find(' ')), enters_kernel)) continue;
+    if (!EntersTheKernel(trap)) continue;
     ++traps;
     for (const auto& [reg, instruction] :
          ReadsBeforeWrites(program, at + 1, changed)) {
@@ -528,8 +535,6 @@ const Applicability kTrapArguments(
 TEST(TrapArguments, ReachTheRegistersThatTheTrapReads) {
   const std::vector<std::string> arguments =
       Split(kTree.argument_registers, '|');
-  const std::vector<std::string> enters_kernel =
-      Split(kTree.kernel_entries, '|');
   // Not in steps, which a compiler might form from one another.
   const std::vector<std::vector<long long>> calls = {{71, 52, 93},
                                                      {81, 66, 47, 84}};
@@ -538,7 +543,7 @@ TEST(TrapArguments, ReachTheRegistersThatTheTrapReads) {
       Instructions(ProgramPath("trap_arguments"), "RuntimeStart");
   auto since_trap = code.begin();
   for (auto trap = code.begin(); trap != code.end(); ++trap) {
-    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+    if (!EntersTheKernel(*trap)) continue;
     std::vector<long long> loaded(arguments.size(), -1);
     bool number_loaded = false;
     for (auto before = since_trap; before != trap; ++before) {
@@ -574,12 +579,10 @@ const Applicability kPadsTraps(kTree.trap_padding[0] != '\0',
                                "*/ElfTest.PadsEveryTrapAsTheKernelAsks/*");
 TEST_P(ElfTest, PadsEveryTrapAsTheKernelAsks) {
   const std::vector<std::string> padding = Split(kTree.trap_padding, '|');
-  const std::vector<std::string> enters_kernel =
-      Split(kTree.kernel_entries, '|');
   const std::vector<std::string> code = Instructions(GetParam().path);
   int traps = 0;
   for (auto trap = code.begin(); trap != code.end(); ++trap) {
-    if (!IsOneOf(trap->substr(0, trap->find(' ')), enters_kernel)) continue;
+    if (!EntersTheKernel(*trap)) continue;
     ++traps;
     const auto after = trap + 1;
     const std::size_t left = code.end() - after;
