@@ -56,7 +56,7 @@ endfunction()
 # Requires what the tree's build runs beside its compiler (gzip) and,
 # where it has tests, what they run: GoogleTest, dpkg's and lintian's
 # tools, tar, natively groff for the manual pages' test and valgrind for
-# the benchmark's, and strace where the programs run as they are. Called
+# the benchmark's, and strace and gdb where the programs run as they are. Called
 # before the compiler is enabled, so that one message names whatever is
 # missing.
 function(require_tools)
@@ -93,9 +93,11 @@ function(require_tools)
     note_missing_tool("the kernel's headers for ${CROSS_TRIPLET}"
       linux-libc-dev-${debian_architecture}-cross)
   endif()
-  # The emulator traces the system calls where it runs the programs.
+  # The emulator traces the system calls where it runs the programs, and
+  # no debugger is run under it.
   if(TARGET_PROGRAMS_RUN AND NOT TARGET_PROGRAM_EMULATOR)
     require_program(STRACE strace strace)
+    require_program(GDB gdb gdb)
   endif()
 endfunction()
 

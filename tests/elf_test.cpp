@@ -617,6 +617,77 @@ TEST_P(ElfTest, EntersAtTheRunTimesStart) {
   EXPECT_EQ(entry_, start->second);
 }
 
+// The unwind tables' records as readelf writes them: the return address's
+// column of each CIE by its offset, and each FDE's first address with its
+// instructions, and its CIE's.
+struct FrameRecords {
+  std::map<std::uint64_t, std::string> cies;
+  std::map<std::uint64_t, std::string> fdes;
+};
+
+FrameRecords ReadFrameRecords(const char* path) {
+  RunOptions options;
+  options.output = Stdout::kRegularFile;
+  options.arguments = {"--debug-dump=frames", path};
+  options.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
+  options.time_limit = kToolTimeLimit;
+  const Outcome outcome = RunProgram(kTree.frames_reader, options);
+  EXPECT_EQ(outcome.exit_status, 0) << outcome.error_output;
+  FrameRecords records;
+  std::map<std::uint64_t, std::string> cie_texts;
+  std::string* record = nullptr;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> words = Split(line, ' ');
+    if (words.size() >= 4 && words[3] == "CIE" && IsHex(words[0])) {
+      record = &cie_texts[std::stoull(words[0], nullptr, 16)];
+    } else if (words.size() >= 6 && words[3] == "FDE" &&
+               words[4].starts_with("cie=") && words[5].starts_with("pc=")) {
+      const std::uint64_t cie = std::stoull(words[4].substr(4), nullptr, 16);
+      record = &records.fdes[std::stoull(words[5].substr(3), nullptr, 16)];
+      *record = cie_texts[cie];
+    } else if (record != nullptr) {
+      *record += line + "\n";
+    }
+  }
+  return records;
+}
+
+// The column that a record's CIE names for the return address, or "".
+std::string ReturnColumn(const std::string& record) {
+  constexpr std::string_view kLabel = "Return address column: ";
+  const std::size_t at = record.find(kLabel);
+  if (at == std::string::npos) return "";
+  return record.substr(at + kLabel.size(),
+                       record.find('\n', at) - at - kLabel.size());
+}
+
+// Where the code has unwind tables, the entry's record leaves the return
+// address undefined: the mark of the outermost frame, where a debugger
+// ends a backtrace, even in a stripped program, where no symbol names
+// the entry.
+const Applicability kHasUnwindTables(
+    kTree.unwind_tables, "*/ElfTest.MarksTheEntryAsTheOutermostFrame/*");
+TEST_P(ElfTest, MarksTheEntryAsTheOutermostFrame) {
+  const auto entry =
+      symbols_.find(kTree.entry_descriptor ? "RuntimeEntry" : "_start");
+  ASSERT_NE(entry, symbols_.end()) << "no entry among the symbols";
+  const FrameRecords records = ReadFrameRecords(GetParam().path);
+  const auto record = records.fdes.find(entry->second);
+  ASSERT_NE(record, records.fdes.end()) << "no unwind record for the entry";
+  const std::string column = ReturnColumn(record->second);
+  ASSERT_FALSE(column.empty()) << record->second;
+  const std::string undefined = "DW_CFA_undefined: r" + column;
+  bool marked = false;
+  for (std::size_t at = record->second.find(undefined);
+       at != std::string::npos && !marked;
+       at = record->second.find(undefined, at + 1)) {
+    const char after = record->second[at + undefined.size()];
+    marked = after == ' ' || after == '\n';
+  }
+  EXPECT_TRUE(marked) << record->second;
+}
+
 TEST_P(ElfTest, HasANonExecutableStack) {
   const Elf64_Phdr* stack = Segment(PT_GNU_STACK);
   ASSERT_NE(stack, nullptr);

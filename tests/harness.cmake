@@ -114,6 +114,18 @@ foreach(fact IN ITEMS programs_run got_fixup data_page_of_its_own
   set(tested_${fact} "$<BOOL:${${variable}}>")
 endforeach()
 set(tested_shipped "$<BOOL:${TESTED_SHIPPED}>")
+# What reads the unwind tables: the tree's readelf, or binutils' where that
+# is LLVM's, which writes them in a form of its own (clang depends on
+# binutils).
+set(tested_frames_reader ${CMAKE_READELF})
+if(CMAKE_READELF MATCHES "llvm-readelf")
+  find_program(TESTED_GNU_READELF readelf REQUIRED)
+  set(tested_frames_reader ${TESTED_GNU_READELF})
+endif()
+set(tested_unwind_tables false)
+if("-fasynchronous-unwind-tables" IN_LIST RUNTIME_ARCH_UNWIND_OPTIONS)
+  set(tested_unwind_tables true)
+endif()
 set(program_rows "")
 set(tested_programs ${programs} ${runtime_test_programs} ${wrong_programs})
 list(REMOVE_DUPLICATES tested_programs)
@@ -200,6 +212,10 @@ if(TARGET_PROGRAMS_RUN)
   if(NOT TARGET_PROGRAM_EMULATOR AND RUNTIME_ARCH_ELF_MACHINE EQUAL 62)
     list(APPEND started_tests kernel_clobbers_test)
   endif()
+  # The programs under a debugger, where they run as they are.
+  if(NOT TARGET_PROGRAM_EMULATOR)
+    list(APPEND started_tests debugger_test)
+  endif()
   set(programs_end programs_end)
 endif()
 foreach(test IN ITEMS elf_test ${started_tests})
@@ -281,6 +297,7 @@ if(BUILD_UNIT_TESTS)
       "gcc:lintian:lintian"
       "gcc:tar:tar"
       "gcc:strace:strace"
+      "gcc:gdb:gdb"
       "clang:clang++-19:clang-19"
       "clang:ld.lld-19:lld-19"
       "aarch64:aarch64-linux-gnu-g++:g++-aarch64-linux-gnu"

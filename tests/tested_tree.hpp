@@ -30,6 +30,8 @@ struct TestedTree {
   unsigned long relative_relocation;
   bool entry_relocates;
   bool entry_descriptor;
+  // Whether the code has unwind tables (RUNTIME_ARCH_UNWIND_OPTIONS).
+  bool unwind_tables;
   const char* syscall_instruction;
   const char* kernel_entries;
   const char* kernel_changes;
@@ -55,7 +57,10 @@ struct TestedTree {
   const char* cmake;
   const char* objdump;
   const char* readelf;
+  // binutils' readelf, for the unwind tables.
+  const char* frames_reader;
   const char* strace;
+  const char* gdb;
   const char* dpkg_deb;
   const char* lintian;
   const char* lintian_data;

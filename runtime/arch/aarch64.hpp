@@ -54,18 +54,21 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "30"
+
 // The kernel enters with sp at argc, 16-byte aligned, as the procedure
 // call standard wants it at all times (the stack-alignment test holds it
 // at main). A zero frame pointer (x29) marks
 // the outermost frame for debuggers; the link register needs no such
 // care, as `bl` sets it.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, %function\n" \
-  "_start:\n"                   \
-  "  mov x29, #0\n"             \
-  "  bl RuntimeStart\n"         \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, %function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  mov x29, #0\n"              \
+  "  bl RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_AARCH64_HPP_

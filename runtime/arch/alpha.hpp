@@ -82,6 +82,10 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "26"
+
 // The kernel enters with sp at argc, aligned as the call needs it (the
 // stack-alignment test holds it at main). Code reaches its data through
 // gp ($29), which each function derives from its own address in pv
@@ -93,7 +97,7 @@ using Relocation = RelocationWithAddend;
   "  .globl _start\n"                 \
   "  .type _start, @function\n"       \
   "  .ent _start\n"                   \
-  "_start:\n"                         \
+  "_start:\n" RT_ENTRY_CFI_BEGIN      \
   "  .frame $30, 0, $26, 0\n"         \
   "  br $27, 1f\n"                    \
   "1:\n"                              \
@@ -101,7 +105,6 @@ using Relocation = RelocationWithAddend;
   "  .prologue 1\n"                   \
   "  mov $31, $15\n"                  \
   "  bsr $26, RuntimeStart !samegp\n" \
-  "  .end _start\n"                   \
-  "  .size _start, . - _start\n"
+  "  .end _start\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_ALPHA_HPP_

@@ -56,18 +56,21 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "31"
+
 // The kernel enters with sp at argc, aligned as the calling convention
 // wants it (the stack-alignment test holds it at main, where anything
 // runs the programs). A zero frame pointer marks the outermost frame for
 // debuggers; the return address (blink) needs no such care, as `bl` sets
 // it.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"                   \
-  "  mov fp, 0\n"               \
-  "  bl RuntimeStart\n"         \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  mov fp, 0\n"                \
+  "  bl RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_ARC_HPP_

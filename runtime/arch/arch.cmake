@@ -40,6 +40,9 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT family IN_LIST supported)
 endif()
 # What the compiler is told for the target.
 set(RUNTIME_ARCH_COMPILE_OPTIONS)
+# How the code gets its unwind tables, which a debugger reads for its
+# frames; the programs never unwind themselves.
+set(RUNTIME_ARCH_UNWIND_OPTIONS -fasynchronous-unwind-tables)
 # What the compiler may call there beside the memory functions, which no
 # library of the compiler's gives: the names of files of
 # runtime/compiler_calls/ (division, eabi_division, alpha_division).

@@ -45,7 +45,11 @@
 //                                   record's place, the program loaded at
 //                                   base: for the test program that holds
 //                                   the entry's assembly to it
-//   RT_ARCH_START_ASM               the process entry, _start, as assembly
+//   RT_ARCH_RETURN_COLUMN           the return address's column in the
+//                                   unwind tables, as a string
+//   RT_ARCH_START_ASM               the process entry, _start, as
+//                                   assembly, its code between
+//                                   RT_ENTRY_CFI_BEGIN and RT_ENTRY_CFI_END
 //
 // Nothing above this layer names a register, an instruction or a number of
 // one architecture.
@@ -99,5 +103,18 @@
 #error "the run time supports Linux on the CPUs of runtime/arch/ only"
 #endif
 #include "runtime/arch/generic_numbers.hpp"
+
+// The lines that a layer's entry opens and closes with: where the code has
+// unwind tables, the entry's record, whose return address is undefined, as
+// debuggers take the outermost frame's to be.
+#if defined(__GCC_HAVE_DWARF2_CFI_ASM)
+#define RT_ENTRY_CFI_BEGIN \
+  "  .cfi_startproc\n"     \
+  "  .cfi_undefined " RT_ARCH_RETURN_COLUMN "\n"
+#define RT_ENTRY_CFI_END "  .cfi_endproc\n"
+#else
+#define RT_ENTRY_CFI_BEGIN ""
+#define RT_ENTRY_CFI_END ""
+#endif
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

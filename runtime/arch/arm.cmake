@@ -30,6 +30,10 @@ endif()
 # without one, g++ leaves r7 to the system call's asm at every level, where
 # at -O0 it refuses ("r7 cannot be used in 'asm' here").
 set(RUNTIME_ARCH_COMPILE_OPTIONS -fomit-frame-pointer)
+# The EABI's unwind tables name a personality routine, which nothing here
+# has, and clang's code with them runs one instruction more.
+set(RUNTIME_ARCH_UNWIND_OPTIONS -fno-asynchronous-unwind-tables
+  -fno-unwind-tables)
 # Its records have no addend: the table is .rel.dyn.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
 # How the code enters the kernel.

@@ -76,6 +76,10 @@ using Relocation = RelocationInPlace;
 #define RT_ARM_FRAME_POINTER "r11"
 #endif
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "14"
+
 // The kernel enters with sp at argc, aligned as the procedure call
 // standard wants it (the stack-alignment test holds it at main). A zero frame
 // pointer marks the outermost frame for debuggers; the link register needs no
@@ -93,8 +97,10 @@ using Relocation = RelocationInPlace;
   RT_ARM_INSTRUCTION_SET                        \
   "  .type _start, %function\n"                 \
   "_start:\n"                                   \
+  RT_ENTRY_CFI_BEGIN \
   "  mov " RT_ARM_FRAME_POINTER ", #0\n"        \
   "  bl RuntimeStart\n"                         \
+  RT_ENTRY_CFI_END \
   "  .size _start, . - _start\n"                \
   "  .globl __aeabi_idiv0\n"                    \
   "  .globl __aeabi_ldiv0\n"                    \

@@ -54,17 +54,20 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "31"
+
 // The kernel enters with sp (r29) at argc, aligned as the calling
 // convention wants it (the stack-alignment test holds it at main). A zero
 // frame pointer (r30) marks the outermost frame for debuggers; the return
 // address needs no such care, as `call` sets it.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"                   \
-  "  { r30 = #0 }\n"            \
-  "  { call RuntimeStart }\n"   \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  { r30 = #0 }\n"             \
+  "  { call RuntimeStart }\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_HEXAGON_HPP_

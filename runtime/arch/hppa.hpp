@@ -118,11 +118,16 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 #define RT_HPPA_FROM_ENTRY(symbol, to)                                  \
   "  addil L'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b), %r22\n"          \
   "  ldo R'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b)(%r1), " to "\n"
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "2"
+
 #define RT_ARCH_START_ASM                                               \
   "  .text\n"                                                           \
   "  .globl _start\n"                                                   \
   "  .type _start, @function\n"                                         \
   "_start:\n"                                                           \
+  RT_ENTRY_CFI_BEGIN \
   "  bl 1f, %r22\n"                                                     \
   "  depi 0, 31, 2, %r22\n"                                             \
   "1:\n"                                                                \
@@ -147,6 +152,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "  ldo 64(%sp), %sp\n"                                                \
   "  bl RuntimeStart, %r2\n"                                            \
   "  copy %r0, %r3\n"                                                   \
+  RT_ENTRY_CFI_END \
   "  .size _start, . - _start\n"
 // clang-format on
 

@@ -59,17 +59,20 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "1"
+
 // The kernel enters with sp at argc, aligned as the calling convention
 // wants it (the stack-alignment test holds it at main). A zero frame
 // pointer marks the outermost frame for debuggers; the return address
 // needs no such care, as `bl` sets it.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"                   \
-  "  move $fp, $zero\n"         \
-  "  bl RuntimeStart\n"         \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  move $fp, $zero\n"          \
+  "  bl RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_LOONGARCH64_HPP_

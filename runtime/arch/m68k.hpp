@@ -61,17 +61,20 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "24"
+
 // The kernel enters with sp at argc, aligned as the call needs it (the
 // stack-alignment test holds it at main). A zero frame pointer (a6)
 // marks the outermost frame for debuggers. The call is relative to the
 // program counter, as all code here is built (-mpcrel).
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"                   \
-  "  suba.l %fp, %fp\n"         \
-  "  bsr.l RuntimeStart\n"      \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  suba.l %fp, %fp\n"          \
+  "  bsr.l RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_M68K_HPP_

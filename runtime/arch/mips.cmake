@@ -32,6 +32,12 @@ elseif(RUNTIME_ARCH_MIPS_N32)
   # 19.1.7, the one of Debian 12 and of Debian 13 that the presets use.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(RUNTIME_ARCH_LTO_BEFORE_LINK ON)
+  else()
+    # With g++'s unwind tables, GNU ld 2.40's link leaves a relocation
+    # record (R_MIPS_NONE), and the program then takes the relocating
+    # start.
+    set(RUNTIME_ARCH_UNWIND_OPTIONS -fno-asynchronous-unwind-tables
+      -fno-unwind-tables)
   endif()
 endif()
 if(RUNTIME_ARCH_MIPS_RELEASE_6)

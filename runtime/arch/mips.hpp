@@ -104,6 +104,10 @@ using Relocation = RelocationInPlace;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "31"
+
 // A static-pie on MIPS has no relocation records, but the local entries of
 // its GOT, through which all code reaches its data and functions, hold the
 // addresses of the link; at a randomized load address every one is wrong.
@@ -130,6 +134,7 @@ using Relocation = RelocationInPlace;
   "  .globl _start\n"                                                                      \
   "  .type _start, @function\n"                                                            \
   "_start:\n"                                                                              \
+  RT_ENTRY_CFI_BEGIN \
   "  .set push\n"                                                                          \
   "  .set noreorder\n"                                                                     \
   "  bal 1f\n"                                                                             \
@@ -153,6 +158,7 @@ using Relocation = RelocationInPlace;
   "  jalr $t9\n"                                                                           \
   RT_MIPS_ARGUMENT_AREA                                                                    \
   "  .set pop\n"                                                                           \
+  RT_ENTRY_CFI_END \
   "  .size _start, . - _start\n"
 // clang-format on
 

@@ -32,6 +32,10 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "65"
+
 // `bcl 20,31` sets the link register to the next instruction, the
 // entry's own address; the load address is the ELF header's, as a
 // static-pie is linked at 0, and the table's bounds come from the link
@@ -45,7 +49,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "  .text\n"                                        \
   "  .globl _start\n"                                \
   "  .type _start, @function\n"                      \
-  "_start:\n"                                        \
+  "_start:\n" RT_ENTRY_CFI_BEGIN                     \
   "  bcl 20, 31, 1f\n"                               \
   "1:\n"                                             \
   "  mflr 9\n"                                       \
@@ -68,7 +72,6 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "3:\n"                                             \
   "  li 0, 0\n"                                      \
   "  stwu 0, -16(1)\n"                               \
-  "  bl RuntimeStart\n"                              \
-  "  .size _start, . - _start\n"
+  "  bl RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_PPC32_HPP_

@@ -32,6 +32,10 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "65"
+
 // The entry point is _start's descriptor (above, and ppc64.ld). `bcl
 // 20,31` sets the link register to the next instruction, from which the
 // code derives the TOC pointer (r2), the load address (the ELF header's,
@@ -54,7 +58,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "  .text\n"                                        \
   "  .globl RuntimeEntry\n"                          \
   "  .hidden RuntimeEntry\n"                         \
-  "RuntimeEntry:\n"                                  \
+  "RuntimeEntry:\n" RT_ENTRY_CFI_BEGIN               \
   "  bcl 20, 31, 1f\n"                               \
   "1:\n"                                             \
   "  mflr 9\n"                                       \
@@ -80,6 +84,6 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "  li 0, 0\n"                                      \
   "  stdu 0, -112(1)\n"                              \
   "  bl RuntimeStart\n"                              \
-  "  nop\n"
+  "  nop\n" RT_ENTRY_CFI_END
 
 #endif  // RUNTIME_ARCH_PPC64_HPP_

@@ -19,6 +19,10 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "65"
+
 // Nothing guarantees r12 at process entry, so the TOC pointer (r2) is
 // derived from the entry's own address: `bcl 20,31` sets the link register
 // to the next instruction without disturbing the return predictor. The
@@ -32,7 +36,7 @@ using Relocation = RelocationWithAddend;
   "  .text\n"                    \
   "  .globl _start\n"            \
   "  .type _start, @function\n"  \
-  "_start:\n"                    \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
   "  bcl 20, 31, 1f\n"           \
   "1:\n"                         \
   "  mflr 12\n"                  \
@@ -41,7 +45,6 @@ using Relocation = RelocationWithAddend;
   "  li 0, 0\n"                  \
   "  stdu 0, -32(1)\n"           \
   "  bl RuntimeStart\n"          \
-  "  nop\n"                      \
-  "  .size _start, . - _start\n"
+  "  nop\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_PPC64LE_HPP_

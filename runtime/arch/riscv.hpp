@@ -59,6 +59,10 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "1"
+
 // gp comes first: the linker relaxes accesses near __global_pointer$ into
 // gp-relative ones, so nothing may run before it is set, and setting it
 // must not itself be relaxed. The kernel enters with sp at argc,
@@ -70,13 +74,12 @@ using Relocation = RelocationWithAddend;
   "  .text\n"                     \
   "  .globl _start\n"             \
   "  .type _start, @function\n"   \
-  "_start:\n"                     \
+  "_start:\n" RT_ENTRY_CFI_BEGIN  \
   "  .option push\n"              \
   "  .option norelax\n"           \
   "  lla gp, __global_pointer$\n" \
   "  .option pop\n"               \
   "  li s0, 0\n"                  \
-  "  call RuntimeStart\n"         \
-  "  .size _start, . - _start\n"
+  "  call RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_RISCV_HPP_

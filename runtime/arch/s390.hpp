@@ -84,6 +84,10 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "14"
+
 // The kernel enters with r15 at argc. The ABI wants it 8-byte aligned and
 // every caller to leave the register save area below it, which the callee
 // may write: without it, RuntimeStart's prologue would write
@@ -91,16 +95,15 @@ using Relocation = RelocationWithAddend;
 // would see it). The kernel aligns it so (the stack-alignment test
 // holds it at main), and a zero back chain at the bottom of the area marks the
 // outermost frame for debuggers; `brasl` sets the return address in r14.
-#define RT_ARCH_START_ASM                       \
-  "  .text\n"                                   \
-  "  .globl _start\n"                           \
-  "  .type _start, @function\n"                 \
-  "_start:\n"                                   \
-  "  " RT_S390_ADD " %r15, -" RT_S390_SAVE_AREA \
-  "\n"                                          \
-  "  xc 0(" RT_S390_WORD                        \
-  ", %r15), 0(%r15)\n"                          \
-  "  brasl %r14, RuntimeStart\n"                \
+#define RT_ARCH_START_ASM                                                      \
+  "  .text\n"                                                                  \
+  "  .globl _start\n"                                                          \
+  "  .type _start, @function\n"                                                \
+  "_start:\n" RT_ENTRY_CFI_BEGIN "  " RT_S390_ADD " %r15, -" RT_S390_SAVE_AREA \
+  "\n"                                                                         \
+  "  xc 0(" RT_S390_WORD                                                       \
+  ", %r15), 0(%r15)\n"                                                         \
+  "  brasl %r14, RuntimeStart\n" RT_ENTRY_CFI_END                              \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_S390_HPP_

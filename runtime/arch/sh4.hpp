@@ -80,6 +80,10 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "17"
+
 // The kernel enters with r15, the stack pointer, at argc, aligned as the
 // calling convention wants it (the stack-alignment test holds it at main).
 // A zero frame pointer (r14), set in the call's delay slot, marks the
@@ -87,18 +91,18 @@ using Relocation = RelocationWithAddend;
 // care, as `bsrf` sets it. A branch's reach is too short for the call:
 // `bsrf` adds the distance, loaded from the word after the code, to the
 // address after its delay slot.
-#define RT_ARCH_START_ASM                 \
-  "  .text\n"                             \
-  "  .globl _start\n"                     \
-  "  .type _start, @function\n"           \
-  "_start:\n"                             \
-  "  mov.l .Lstart_distance, r0\n"        \
-  "  bsrf r0\n"                           \
-  "  mov #0, r14\n"                       \
-  ".Lstart_from:\n"                       \
-  "  .balign 4\n"                         \
-  ".Lstart_distance:\n"                   \
-  "  .long RuntimeStart - .Lstart_from\n" \
+#define RT_ARCH_START_ASM                                  \
+  "  .text\n"                                              \
+  "  .globl _start\n"                                      \
+  "  .type _start, @function\n"                            \
+  "_start:\n" RT_ENTRY_CFI_BEGIN                           \
+  "  mov.l .Lstart_distance, r0\n"                         \
+  "  bsrf r0\n"                                            \
+  "  mov #0, r14\n"                                        \
+  ".Lstart_from:\n"                                        \
+  "  .balign 4\n"                                          \
+  ".Lstart_distance:\n"                                    \
+  "  .long RuntimeStart - .Lstart_from\n" RT_ENTRY_CFI_END \
   "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_SH4_HPP_

@@ -124,19 +124,22 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "15"
+
 // The kernel enters with sp at the register save area below argc (on
 // sparc64, 2047 bytes (the stack bias) below it), aligned as the call
 // needs it (the stack-alignment test holds it at main); the entry's frame
 // is then ready for a call, once sparc's is made (RT_SPARC_FRAME). A zero
 // frame pointer marks the outermost frame for debuggers.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n" RT_SPARC_FRAME    \
-  "  mov %g0, %fp\n"            \
-  "  call RuntimeStart\n"       \
-  "   nop\n"                    \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM                       \
+  "  .text\n"                                   \
+  "  .globl _start\n"                           \
+  "  .type _start, @function\n"                 \
+  "_start:\n" RT_ENTRY_CFI_BEGIN RT_SPARC_FRAME \
+  "  mov %g0, %fp\n"                            \
+  "  call RuntimeStart\n"                       \
+  "   nop\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_SPARC_HPP_

@@ -24,16 +24,19 @@ using Relocation = RelocationWithAddend;
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "16"
+
 // The kernel enters with rsp at argc, aligned as the call needs it (the
 // psABI promises 16 bytes at process entry; the stack-alignment test holds
 // it at main). A zero rbp marks the outermost frame for debuggers.
-#define RT_ARCH_START_ASM       \
-  "  .text\n"                   \
-  "  .globl _start\n"           \
-  "  .type _start, @function\n" \
-  "_start:\n"                   \
-  "  xor %ebp, %ebp\n"          \
-  "  call RuntimeStart\n"       \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM        \
+  "  .text\n"                    \
+  "  .globl _start\n"            \
+  "  .type _start, @function\n"  \
+  "_start:\n" RT_ENTRY_CFI_BEGIN \
+  "  xor %ebp, %ebp\n"           \
+  "  call RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
 
 #endif  // RUNTIME_ARCH_X86_64_HPP_
