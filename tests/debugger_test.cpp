@@ -26,9 +26,7 @@ struct Debugged {
   // What gdb printed, and what the program wrote to its file.
   std::string session;
   std::string output;
-  // The backtrace's frames, taken after `finish`: those of a call, each
-  // with its return address, one a line, and not those that the debug
-  // information adds for inlined code, which a stripped program lacks.
+  // The backtrace's frames, one a line, taken after `finish`.
   std::vector<std::string> frames;
 };
 
@@ -51,17 +49,21 @@ Debugged RunPastTheWrite(const fs::path& program, const fs::path& output) {
   Debugged debugged{outcome.output + outcome.error_output, "", {}};
   std::istringstream lines(outcome.output);
   for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::string number;
-    std::string address;
-    words >> number >> address;
-    if (number.starts_with("#") && address.starts_with("0x")) {
-      debugged.frames.push_back(line);
-    }
+    if (line.starts_with("#")) debugged.frames.push_back(line);
   }
   std::ifstream written(output, std::ios::binary);
   debugged.output.assign(std::istreambuf_iterator<char>(written), {});
   return debugged;
+}
+
+// The address in a frame's line ("#1  0x... in _start ()"), or "" where
+// gdb shows none.
+std::string ReturnAddress(const std::string& frame) {
+  std::istringstream words(frame);
+  std::string number;
+  std::string address;
+  words >> number >> address;
+  return address.starts_with("0x") ? address : "";
 }
 
 // Installs the build, stripped, as the README does, into `prefix`.
@@ -94,12 +96,15 @@ TEST_P(DebuggerTest, FinishingTheWriteLeavesTheTextAndTheFrames) {
         << run->session;
     EXPECT_EQ(run->output, GetParam().text) << run->session;
   }
-  // The symbols name the outermost frame; stripped, it is found all the
-  // same, at the same depth.
+  // The symbols name the outermost frame; stripped, the backtrace ends at
+  // the same return address, where junk frames would follow it.
   ASSERT_FALSE(in_tree.frames.empty()) << in_tree.session;
+  ASSERT_FALSE(installed.frames.empty()) << installed.session;
   EXPECT_NE(in_tree.frames.back().find(" _start "), std::string::npos)
       << in_tree.session;
-  EXPECT_EQ(installed.frames.size(), in_tree.frames.size())
+  EXPECT_NE(ReturnAddress(in_tree.frames.back()), "") << in_tree.session;
+  EXPECT_EQ(ReturnAddress(installed.frames.back()),
+            ReturnAddress(in_tree.frames.back()))
       << installed.session;
 }
 
