@@ -6,10 +6,11 @@
 //
 // Each floor header defines HAND_FLOOR_ASM(text), the floor as assembly,
 // which this file places in a function of its own, in the architecture's
-// own words. It ignores SIGXFSZ as the start does, writes the text with
-// one write, makes the one comparison and branch that a write loop's
-// usual path needs, and exits with status 0 (both ends of the branch exit:
-// the floor goes no further). Its data follows its code, each address one
+// own words. It ignores SIGXFSZ as the start does, with the branch on the
+// answer that a refusal needs, writes the text with one write, makes the
+// one comparison and branch that a write loop's usual path needs, and
+// exits with status 0 (both ends of each branch go on alike: the floor
+// goes no further). Its data follows its code, each address one
 // step from the program counter, unless its header says otherwise. Its
 // operands are the layer's numbers, the disposition's shape ([handler_at],
 // [size]) and the text's [length]; `text` is the text as a quoted string.

@@ -212,9 +212,14 @@ if(TARGET_PROGRAMS_RUN)
   if(NOT TARGET_PROGRAM_EMULATOR AND RUNTIME_ARCH_ELF_MACHINE EQUAL 62)
     list(APPEND started_tests kernel_clobbers_test)
   endif()
-  # The programs under a debugger, where they run as they are.
+  # The programs under a debugger, where they run as they are, and in a
+  # sandbox's filter, where they are the build machine's own, whose calls
+  # the filter names: it would hold an emulator's calls too.
   if(NOT TARGET_PROGRAM_EMULATOR)
     list(APPEND started_tests debugger_test)
+    if(NOT TESTED_TOOLCHAIN)
+      list(APPEND started_tests sandbox_test)
+    endif()
   endif()
   set(programs_end programs_end)
 endif()
@@ -227,6 +232,12 @@ foreach(test IN ITEMS elf_test ${started_tests})
     LIBRARIES run_program harness_failure_gtest REQUIRES ${fixture})
   depend_on_programs(${test} ${programs} ${runtime_test_programs})
 endforeach()
+if(TARGET sandbox_test)
+  add_executable(refusing_calls ${tests_source_dir}/refusing_calls.cpp)
+  target_compile_definitions(sandbox_test PRIVATE
+    REFUSING_CALLS="$<TARGET_FILE:refusing_calls>")
+  add_dependencies(sandbox_test refusing_calls)
+endif()
 if(TARGET_PROGRAMS_RUN)
   # The same, once, before any other test that runs a program: a program
   # that never ends then fails this one within its deadline (5 s a program),

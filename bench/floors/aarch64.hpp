@@ -18,6 +18,8 @@
   "  mov x3, #%c[mask]\n"                   \
   "  mov x8, #%c[sigaction]\n"              \
   "  svc #0\n"                              \
+  "  cbnz x0, 2f\n"                         \
+  "2:\n"                                    \
   "  mov x0, #1\n"                          \
   "  adr x1, .Lfloor_text\n"                \
   "  mov x2, #%c[length]\n"                 \

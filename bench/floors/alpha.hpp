@@ -26,6 +26,8 @@
   "  lda $19, %[mask]($31)\n"               \
   "  lda $0, %[sigaction]($31)\n"           \
   "  callsys\n"                             \
+  "  bne $0, 3f\n"                          \
+  "3:\n"                                    \
   "  lda $16, 1($31)\n"                     \
   "  lda $17, %[size]($9)\n"                \
   "  lda $18, %[length]($31)\n"             \

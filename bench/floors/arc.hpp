@@ -18,6 +18,9 @@
   "  mov r3, %[mask]\n"                         \
   "  mov r8, %[sigaction]\n"                    \
   "  trap_s 0\n"                                \
+  "  cmp r0, 0\n"                               \
+  "  bne 2f\n"                                  \
+  "2:\n"                                        \
   "  mov r0, 1\n"                               \
   "  add r1, pcl, @.Lfloor_text@pcl\n"          \
   "  mov r2, %[length]\n"                       \

@@ -20,6 +20,9 @@
   "  mov r3, #%c[mask]\n"                   \
   "  mov r7, #%c[sigaction]\n"              \
   "  svc #0\n"                              \
+  "  cmp r0, #0\n"                          \
+  "  bne 2f\n"                              \
+  "2:\n"                                    \
   "  mov r0, #1\n"                          \
   "  adr r1, .Lfloor_text\n"                \
   "  mov r2, #%c[length]\n"                 \

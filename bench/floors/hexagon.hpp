@@ -19,6 +19,8 @@
   "    r2 = #0; r3 = #%c[mask] }\n"                                    \
   "  { r6 = #%c[sigaction] }\n"                                        \
   "  { trap0(#1) }\n"                                                  \
+  "  { p0 = cmp.eq(r0, #0); if (!p0.new) jump:nt 2f }\n"               \
+  "2:\n"                                                               \
   "  { r0 = #1; r1 = add(pc, ##.Lfloor_text@PCREL)\n"                  \
   "    r2 = #%c[length]; r6 = #%c[write] }\n"                          \
   "  { trap0(#1) }\n"                                                  \

@@ -23,6 +23,8 @@
   "  ldi %[mask], %%r23\n"                      \
   "  ble 0x100(%%sr2, %%r0)\n"                  \
   "  ldi %[sigaction], %%r20\n"                 \
+  "  cmpib,<>,n 0, %%r28, 3f\n"                 \
+  "3:\n"                                        \
   "  ldi 1, %%r26\n"                            \
   "  ldo .Lfloor_text - 1b(%%r1), %%r25\n"       \
   "  ldi %[length], %%r24\n"                    \

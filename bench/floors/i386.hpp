@@ -21,6 +21,9 @@
   "  mov $%c[mask], %%esi\n"                            \
   "  mov $%c[sigaction], %%eax\n"                       \
   "  int $0x80\n"                                       \
+  "  test %%eax, %%eax\n"                               \
+  "  jne 3f\n"                                          \
+  "3:\n"                                                \
   "  mov $1, %%ebx\n"                                   \
   "  lea .Lfloor_text - .Lfloor_ignore(%%ecx), %%ecx\n" \
   "  mov $%c[length], %%edx\n"                          \

@@ -20,6 +20,8 @@
   "  li.w $a3, %c[mask]\n"                         \
   "  li.w $a7, %c[sigaction]\n"                    \
   "  syscall 0\n"                                  \
+  "  bnez $a0, 2f\n"                               \
+  "2:\n"                                           \
   "  li.w $a0, 1\n"                                \
   "  addi.d $a1, $a1, %c[size]\n"                  \
   "  li.w $a2, %c[length]\n"                       \

@@ -19,6 +19,9 @@
   "  moveq #%c[mask], %%d4\n"               \
   "  move.l #%c[sigaction], %%d0\n"         \
   "  trap #0\n"                             \
+  "  tst.l %%d0\n"                          \
+  "  bne.w 2f\n"                            \
+  "2:\n"                                    \
   "  moveq #1, %%d1\n"                      \
   "  add.l #%c[size], %%d2\n"               \
   "  moveq #%c[length], %%d3\n"             \

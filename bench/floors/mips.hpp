@@ -27,7 +27,9 @@
   "  li $a3, %[mask]\n"                                  \
   "  li $v0, %[sigaction]\n"                             \
   "  syscall\n"                                          \
+  "  bnez $a3, 3f\n"                                     \
   "  li $a0, 1\n"                                        \
+  "3:\n"                                                 \
   "  " RT_MIPS_ADDIU " $a1, $ra, %[size]\n"              \
   "  li $a2, %[length]\n"                                \
   "  li $v0, %[write]\n"                                 \

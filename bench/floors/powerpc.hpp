@@ -43,6 +43,8 @@
   "  li 6, %c[mask]\n"                      \
   "  li 0, %c[sigaction]\n"                 \
   "  sc\n"                                  \
+  "  bso 3f\n"                              \
+  "3:\n"                                    \
   "  li 3, 1\n"                             \
   "  addi 4, 9, .Lfloor_text - 1b\n"        \
   "  li 5, %c[length]\n"                    \

@@ -20,6 +20,8 @@
   "  li a3, %c[mask]\n"                     \
   "  li a7, %c[sigaction]\n"                \
   "  ecall\n"                               \
+  "  bnez a0, 2f\n"                         \
+  "2:\n"                                    \
   "  li a0, 1\n"                            \
   "  addi a1, a1, %c[size]\n"               \
   "  li a2, %c[length]\n"                   \

@@ -17,6 +17,9 @@
   "  " RT_S390_LOAD " %%r4, 0\n"          \
   "  " RT_S390_LOAD " %%r5, %[mask]\n"    \
   "  svc %[sigaction]\n"                  \
+  "  ltr %%r2, %%r2\n"                    \
+  "  jne 2f\n"                            \
+  "2:\n"                                  \
   "  " RT_S390_LOAD " %%r2, 1\n"          \
   "  larl %%r3, .Lfloor_text\n"           \
   "  " RT_S390_LOAD " %%r4, %[length]\n"  \

@@ -23,6 +23,9 @@
   "  mov.l .Lfloor_sigaction, r3\n"         \
   "  trapa #0x14\n"                         \
   RT_SH4_TRAP_PADDING                  \
+  "  tst r0, r0\n"                     \
+  "  bf 2f\n"                          \
+  "2:\n"                               \
   "  mov #1, r4\n"                          \
   "  add #%O[size], r5\n"                   \
   "  mov #%O[length], r6\n"                 \

@@ -27,7 +27,9 @@
   "  mov %[mask], %%o4\n"                   \
   "  mov %[sigaction], %%g1\n"              \
   "  ta " RT_SPARC_TRAP "\n"                \
-  "  mov 1, %%o0\n"                         \
+  "  bcs,pn " RT_SPARC_CC ", 3f\n"          \
+  "   mov 1, %%o0\n"                        \
+  "3:\n"                                    \
   "  add %%o1, %[size], %%o1\n"             \
   "  mov %[length], %%o2\n"                 \
   "  mov %[write], %%g1\n"                  \

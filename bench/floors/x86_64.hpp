@@ -19,6 +19,9 @@
   "  mov $%c[mask], %%r10d\n"               \
   "  mov $%c[sigaction], %%eax\n"           \
   "  syscall\n"                             \
+  "  test %%eax, %%eax\n"                   \
+  "  jne 2f\n"                              \
+  "2:\n"                                    \
   "  mov $1, %%edi\n"                       \
   "  lea .Lfloor_text(%%rip), %%rsi\n"      \
   "  mov $%c[length], %%edx\n"              \

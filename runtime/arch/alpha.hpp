@@ -22,11 +22,13 @@ inline constexpr long kSysWrite = 4;
 inline constexpr long kSysPoll = 94;
 inline constexpr long kSysWritev = 121;
 inline constexpr long kSysRtSigaction = 352;
+inline constexpr long kSysRtSigprocmask = 353;
 inline constexpr long kSysExitGroup = 405;
 inline constexpr long kSysPpoll = 464;
 
-// EAGAIN is 35 here (generic_numbers.hpp).
+// EAGAIN is 35 here, and SIG_BLOCK 1 (generic_numbers.hpp).
 #define RT_ARCH_EAGAIN 35
+#define RT_ARCH_SIG_BLOCK 1
 
 inline constexpr unsigned long kStackAlignment = 16;
 
@@ -58,8 +60,15 @@ long Syscall3(long a, long b, long c) {
 
 // rt_sigaction takes a fifth argument here, the restorer, which only a
 // handler needs: the run time's one call sets SIG_IGN.
+// What the kernel leaves of a call: v0, and a3, nonzero where v0 is an
+// errno.
+struct Answer {
+  long v0;
+  long a3;
+};
+
 template <long kNumber>
-long Syscall4(long a, long b, long c, long d) {
+Answer Trap4(long a, long b, long c, long d) {
   register long v0 asm("$0") = kNumber;
   register long a0 asm("$16") = a;
   register long a1 asm("$17") = b;
@@ -69,7 +78,20 @@ long Syscall4(long a, long b, long c, long d) {
                : "+r"(v0), "+r"(a0), "+r"(a1), "+r"(a2), "+r"(a3)
                :
                : RT_ALPHA_CLOBBERS, "$20", "$21");
-  return a3 != 0 ? -v0 : v0;
+  return {v0, a3};
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  const Answer answer = Trap4<kNumber>(a, b, c, d);
+  return answer.a3 != 0 ? -answer.v0 : answer.v0;
+}
+
+// v0 as the kernel leaves it: an errno where the call failed.
+#define RT_ARCH_RAW_SYSCALL4
+template <long kNumber>
+long RawSyscall4(long a, long b, long c, long d) {
+  return Trap4<kNumber>(a, b, c, d).v0;
 }
 
 // The kernel's struct sigaction on alpha has no restorer (rt_sigaction

@@ -31,6 +31,10 @@
 //   kRelativeRelocation, Relocation the type of a relative relocation and the
 //                                   form of its record (relocation.hpp);
 //                                   0 where none is applied at start
+//   RT_ARCH_RAW_SYSCALL4            defined where the kernel flags a
+//                                   failure beside a positive errno, with
+//                                   RawSyscall4, the result register as
+//                                   it stands (alpha, MIPS, powerpc)
 //   RT_ARCH_SIGACTION_TAKES_RESTORER
 //                                   defined where rt_sigaction takes a
 //                                   restorer before the mask's size, with

@@ -19,6 +19,7 @@ inline constexpr long kSysPpoll = 73;
 #endif
 inline constexpr long kSysExitGroup = 94;
 inline constexpr long kSysRtSigaction = 134;
+inline constexpr long kSysRtSigprocmask = 135;
 
 }  // namespace rt::internal::arch
 

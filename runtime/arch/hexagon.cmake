@@ -18,9 +18,10 @@ set(RUNTIME_ARCH_KERNEL_ENTRIES "trap0*|trap1*")
 # (arch/hexagon/include/uapi/asm/unistd.h) is
 # include/uapi/asm-generic/unistd.h with the calls of 32-bit times (the
 # table, with no poll), its asm/signal.h is
-# include/uapi/asm-generic/signal.h (SIGXFSZ; a struct sigaction of
+# include/uapi/asm-generic/signal.h (SIGXFSZ, SIG_BLOCK; a struct sigaction of
 # handler, flags and a 64-bit mask, no restorer) and its errno numbers are
 # include/uapi/asm-generic/errno-base.h's (EAGAIN).
 set(RUNTIME_ARCH_KERNEL_FACTS SYS_WRITE=64 SYS_WRITEV=66 SYS_PPOLL=73
-  SYS_EXIT_GROUP=94 SYS_RT_SIGACTION=134 SIGXFSZ=25 EAGAIN=11
+  SYS_EXIT_GROUP=94 SYS_RT_SIGACTION=134 SYS_RT_SIGPROCMASK=135
+  SIGXFSZ=25 SIG_BLOCK=0 EAGAIN=11
   SIGACTION_SIZE=16 SIGACTION_FLAGS_AT=4 SIGACTION_MASK_AT=8)

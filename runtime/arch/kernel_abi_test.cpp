@@ -32,9 +32,11 @@ static_assert(arch::kSysPpoll == __NR_ppoll_time64);
 static_assert(arch::kSysPpoll == __NR_ppoll);
 #endif
 static_assert(arch::kSysRtSigaction == __NR_rt_sigaction);
+static_assert(arch::kSysRtSigprocmask == __NR_rt_sigprocmask);
 static_assert(arch::kSysExitGroup == __NR_exit_group);
 
 static_assert(arch::kSigxfsz == SIGXFSZ);
+static_assert(arch::kSigBlock == SIG_BLOCK);
 
 // The stack-alignment test's premise: kStackAlignment is the alignment that
 // the compiler takes the stack to have at a call, which it gives its most

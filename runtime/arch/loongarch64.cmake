@@ -25,9 +25,10 @@ string(JOIN "|" RUNTIME_ARCH_BRANCHES b bl beq bne blt bge bltu bgeu beqz
 # check of the kernel ABI takes from them elsewhere are stated here, as
 # Linux 6.1 defines them for it: its asm/unistd.h is
 # include/uapi/asm-generic/unistd.h (the table, with no poll), its
-# asm/signal.h is include/uapi/asm-generic/signal.h (SIGXFSZ; a struct
+# asm/signal.h is include/uapi/asm-generic/signal.h (SIGXFSZ, SIG_BLOCK; a struct
 # sigaction of handler, flags and a 64-bit mask, no restorer) and its
 # errno numbers are include/uapi/asm-generic/errno-base.h's (EAGAIN).
 set(RUNTIME_ARCH_KERNEL_FACTS SYS_WRITE=64 SYS_WRITEV=66 SYS_PPOLL=73
-  SYS_EXIT_GROUP=94 SYS_RT_SIGACTION=134 SIGXFSZ=25 EAGAIN=11
+  SYS_EXIT_GROUP=94 SYS_RT_SIGACTION=134 SYS_RT_SIGPROCMASK=135
+  SIGXFSZ=25 SIG_BLOCK=0 EAGAIN=11
   SIGACTION_SIZE=24 SIGACTION_FLAGS_AT=8 SIGACTION_MASK_AT=16)

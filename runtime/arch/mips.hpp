@@ -36,8 +36,9 @@
 
 namespace rt::internal::arch {
 
-// 25 is SIGCONT here (generic_numbers.hpp).
+// 25 is SIGCONT here, and SIG_BLOCK is 1 (generic_numbers.hpp).
 #define RT_ARCH_SIGXFSZ 31
+#define RT_ARCH_SIG_BLOCK 1
 
 // The number is put in v0 right before `syscall`, where the kernel expects
 // to find it when it restarts an interrupted call. The word-sized addition
@@ -69,8 +70,15 @@ long Syscall3(long a, long b, long c) {
   return a3 != 0 ? -v0 : v0;
 }
 
+// What the kernel leaves of a call: v0, and a3, nonzero where v0 is an
+// errno.
+struct Answer {
+  long v0;
+  long a3;
+};
+
 template <long kNumber>
-long Syscall4(long a, long b, long c, long d) {
+Answer Trap4(long a, long b, long c, long d) {
   register long v0 asm("$2");
   register long a0 asm("$4") = a;
   register long a1 asm("$5") = b;
@@ -80,7 +88,20 @@ long Syscall4(long a, long b, long c, long d) {
                : "=&r"(v0), "+r"(a3)
                : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
                : RT_MIPS_SYSCALL_CLOBBERS);
-  return a3 != 0 ? -v0 : v0;
+  return {v0, a3};
+}
+
+template <long kNumber>
+long Syscall4(long a, long b, long c, long d) {
+  const Answer answer = Trap4<kNumber>(a, b, c, d);
+  return answer.a3 != 0 ? -answer.v0 : answer.v0;
+}
+
+// v0 as the kernel leaves it: an errno where the call failed.
+#define RT_ARCH_RAW_SYSCALL4
+template <long kNumber>
+long RawSyscall4(long a, long b, long c, long d) {
+  return Trap4<kNumber>(a, b, c, d).v0;
 }
 
 // The kernel's struct sigaction on MIPS: the flags first, as an unsigned

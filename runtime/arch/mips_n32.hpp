@@ -12,6 +12,7 @@ namespace rt::internal::arch {
 inline constexpr long kSysWrite = 6001;
 inline constexpr long kSysPoll = 6007;
 inline constexpr long kSysRtSigaction = 6013;
+inline constexpr long kSysRtSigprocmask = 6014;
 inline constexpr long kSysWritev = 6019;
 inline constexpr long kSysExitGroup = 6205;
 inline constexpr long kSysPpoll = 6265;

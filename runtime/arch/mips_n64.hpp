@@ -9,6 +9,7 @@ namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = 5007;
 inline constexpr long kSysRtSigaction = 5013;
+inline constexpr long kSysRtSigprocmask = 5014;
 inline constexpr long kSysWrite = 5001;
 inline constexpr long kSysWritev = 5019;
 inline constexpr long kSysExitGroup = 5205;

@@ -11,6 +11,7 @@ inline constexpr long kSysWrite = 4004;
 inline constexpr long kSysWritev = 4146;
 inline constexpr long kSysPoll = 4188;
 inline constexpr long kSysRtSigaction = 4194;
+inline constexpr long kSysRtSigprocmask = 4195;
 inline constexpr long kSysExitGroup = 4246;
 inline constexpr long kSysPpoll = 4302;
 

@@ -20,6 +20,7 @@ inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 167;
 inline constexpr long kSysRtSigaction = 173;
+inline constexpr long kSysRtSigprocmask = 174;
 inline constexpr long kSysExitGroup = 234;
 inline constexpr long kSysPpoll = 281;
 
@@ -52,19 +53,31 @@ long Syscall3(long a, long b, long c) {
   return r3;
 }
 
-template <long kNumber>
+// Where kRaw, r3 as the kernel leaves it: an errno where the call failed,
+// with cr0's summary overflow set, which the caller then need not turn
+// into -errno.
+template <long kNumber, bool kRaw = false>
 long Syscall4(long a, long b, long c, long d) {
   register long r0 asm("r0") = kNumber;
   register long r3 asm("r3") = a;
   register long r4 asm("r4") = b;
   register long r5 asm("r5") = c;
   register long r6 asm("r6") = d;
-  asm volatile("sc\n\tbns+ 1f\n\tneg %1, %1\n1:"
-               : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
-               :
-               : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11",
-                 "r12");
+  asm volatile(
+      "sc\n\t"
+      ".if %c[raw] == 0\n\t"
+      "bns+ 1f\n\tneg %1, %1\n1:\n\t"
+      ".endif"
+      : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
+      : [raw] "i"(kRaw)
+      : "memory", "cr0", "ctr", "xer", "r7", "r8", "r9", "r10", "r11", "r12");
   return r3;
+}
+
+#define RT_ARCH_RAW_SYSCALL4
+template <long kNumber>
+long RawSyscall4(long a, long b, long c, long d) {
+  return Syscall4<kNumber, true>(a, b, c, d);
 }
 
 // The kernel's struct sigaction on powerpc has a restorer.

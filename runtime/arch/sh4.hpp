@@ -23,6 +23,7 @@ inline constexpr long kSysWrite = 4;
 inline constexpr long kSysWritev = 146;
 inline constexpr long kSysPoll = 168;
 inline constexpr long kSysRtSigaction = 174;
+inline constexpr long kSysRtSigprocmask = 175;
 inline constexpr long kSysExitGroup = 252;
 inline constexpr long kSysPpoll = 309;
 

@@ -51,11 +51,14 @@
 
 // rt_sigaction takes a restorer before the mask's size here (Syscall5).
 #define RT_ARCH_SIGACTION_TAKES_RESTORER
+// SIG_BLOCK is 1 here (generic_numbers.hpp).
+#define RT_ARCH_SIG_BLOCK 1
 
 namespace rt::internal::arch {
 
 inline constexpr long kSysWrite = 4;
 inline constexpr long kSysRtSigaction = 102;
+inline constexpr long kSysRtSigprocmask = 103;
 inline constexpr long kSysWritev = 121;
 inline constexpr long kSysPoll = 153;
 inline constexpr long kSysExitGroup = 188;

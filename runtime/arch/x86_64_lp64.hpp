@@ -12,6 +12,7 @@ namespace rt::internal::arch {
 
 inline constexpr long kSysPoll = 7;
 inline constexpr long kSysRtSigaction = 13;
+inline constexpr long kSysRtSigprocmask = 14;
 inline constexpr long kSysWrite = 1;
 inline constexpr long kSysWritev = 20;
 inline constexpr long kSysExitGroup = 231;

@@ -16,6 +16,7 @@ namespace rt::internal::arch {
 inline constexpr long kX32SyscallBit = 0x40000000;
 inline constexpr long kSysPoll = kX32SyscallBit + 7;
 inline constexpr long kSysRtSigaction = kX32SyscallBit + 512;
+inline constexpr long kSysRtSigprocmask = kX32SyscallBit + 14;
 inline constexpr long kSysWrite = kX32SyscallBit + 1;
 inline constexpr long kSysWritev = kX32SyscallBit + 516;
 inline constexpr long kSysExitGroup = kX32SyscallBit + 231;

@@ -26,13 +26,14 @@ namespace rt::internal {
 
 // A write past the file-size limit raises SIGXFSZ, whose default ends the
 // process; ignored, the write fails with EFBIG instead and the write loop
-// stops as on any other error. One rt_sigaction with no flags, an empty
-// mask and no old disposition asked for is the cheapest form: SIG_IGN runs
-// no handler, so it needs no restorer. Every other signal stays as the
-// process inherited it; SIGPIPE in particular still ends a writer whose
-// reader has gone, as it does any command.
+// stops as on any other error. One rt_sigaction with no flags and no old
+// disposition asked for is the cheapest form: SIG_IGN runs no handler, so
+// it needs no restorer. Where a sandbox refuses it, the signal is blocked
+// instead, which leaves the write the same EFBIG. Every
+// other signal stays as the process inherited it; SIGPIPE in particular
+// still ends a writer whose reader has gone, as it does any command.
 [[gnu::always_inline]] inline void IgnoreFileSizeSignal() {
-  static_cast<void>(sys::IgnoreSignal(arch::kSigxfsz));
+  sys::DropOrBlockSignal<arch::kSigxfsz>();
 }
 
 }  // namespace rt::internal

@@ -36,28 +36,48 @@ inline long Poll(abi::PollFd* fds, unsigned long count, int timeout_ms) {
   }
 }
 
-// The disposition that drops a signal: every field a constant, so that
-// the kernel reads it where the program was loaded.
-inline constexpr arch::SigAction kIgnoreDisposition = [] {
+// The disposition that drops `kSignal`: every field a constant, so that
+// the kernel reads it where the program was loaded. Its mask, which only
+// a handler would run under, holds `kSignal` alone, so that blocking it
+// names the same set rather than a constant of its own.
+template <int kSignal>
+inline constexpr arch::SigAction kDropping = [] {
   arch::SigAction ignore{};
   ignore.handler = abi::kSigIgn;
+  constexpr unsigned kBit = kSignal - 1;
+  constexpr unsigned kBitsPerWord = decltype(ignore.mask)::kBitsPerWord;
+  ignore.mask.words[kBit / kBitsPerWord] = 1UL << (kBit % kBitsPerWord);
   return ignore;
 }();
 
-// Drops every later `signal`, without asking for its disposition before.
-// Always inlined into the start, which calls it once, as WriteGathered is
-// into its caller and for the same reason.
-// SIG_IGN runs no handler, so where the call takes a restorer it is none.
-[[gnu::always_inline]] inline long IgnoreSignal(int signal) {
+// Drops every later `kSignal`, without asking for its disposition before;
+// where the kernel refuses, blocks it instead, which leaves a write that
+// raises it failing all the same. Always inlined into the start, which
+// calls it once, as WriteGathered is into its caller and for the same
+// reason. SIG_IGN runs no handler, so where the call takes a restorer it is
+// none. 0 is rt_sigaction's one success, so where the layer gives the
+// answer as the kernel leaves it (RT_ARCH_RAW_SYSCALL4: an errno beside a
+// failure flag), that is what is compared with 0: made -errno first, it
+// cost g++ 12's alpha, MIPS and ppc64le code more.
+template <int kSignal>
+[[gnu::always_inline]] inline void DropOrBlockSignal() {
+  const long disposition = __builtin_bit_cast(long, &kDropping<kSignal>);
+  constexpr long kMaskSize = sizeof kDropping<kSignal>.mask;
 #if defined(RT_ARCH_SIGACTION_TAKES_RESTORER)
-  return arch::Syscall5<arch::kSysRtSigaction>(
-      signal, __builtin_bit_cast(long, &kIgnoreDisposition), 0, 0,
-      sizeof kIgnoreDisposition.mask);
+  const bool refused = arch::Syscall5<arch::kSysRtSigaction>(
+                           kSignal, disposition, 0, 0, kMaskSize) != 0;
+#elif defined(RT_ARCH_RAW_SYSCALL4)
+  const bool refused = arch::RawSyscall4<arch::kSysRtSigaction>(
+                           kSignal, disposition, 0, kMaskSize) != 0;
 #else
-  return arch::Syscall4<arch::kSysRtSigaction>(
-      signal, __builtin_bit_cast(long, &kIgnoreDisposition), 0,
-      sizeof kIgnoreDisposition.mask);
+  const bool refused = arch::Syscall4<arch::kSysRtSigaction>(
+                           kSignal, disposition, 0, kMaskSize) != 0;
 #endif
+  if (refused) [[unlikely]] {
+    const long mask = disposition + __builtin_offsetof(arch::SigAction, mask);
+    static_cast<void>(arch::Syscall4<arch::kSysRtSigprocmask>(
+        arch::kSigBlock, mask, 0, kMaskSize));
+  }
 }
 
 [[noreturn]] inline void ExitGroup(int status) {

@@ -166,7 +166,7 @@ template <Kernel K>
 //
 // A program writes once, so what it runs should not turn on a compiler's
 // inlining heuristics: clang-19 is told to inline it, as left to itself
-// it called it, and IgnoreSignal too. g++ 12 inlines it unasked, and told
+// it called it, and DropOrBlockSignal too. g++ 12 inlines it unasked, and told
 // to it made longer code, so it is not told.
 template <Kernel K>
 #if __has_cpp_attribute(clang::always_inline)
