@@ -364,9 +364,11 @@ if(BUILD_UNIT_TESTS)
     COMMAND ${tests_source_dir}/warnings_as_errors ${CMAKE_COMMAND}
       ${source_dir} ${CMAKE_CURRENT_BINARY_DIR}/warnings)
 
-  # What `cmake --list-presets` shows of each preset.
-  add_test(NAME Presets.EachHasADisplayName
+  # What `cmake --list-presets` shows of each preset, and the target
+  # presets made from the table of targets.
+  add_test(NAME Presets.EachHasADisplayNameAndTheTableMadeTheTargets
     COMMAND ${CMAKE_COMMAND} -DPRESETS=${source_dir}/CMakePresets.json
+      -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}
       -P ${tests_source_dir}/presets.cmake)
 endif()
 

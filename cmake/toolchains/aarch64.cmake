@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for aarch64 Linux.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CROSS_TRIPLET aarch64-linux-gnu)
-set(CROSS_QEMU qemu-aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

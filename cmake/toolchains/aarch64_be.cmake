@@ -7,6 +7,5 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64_be)
 set(CROSS_TRIPLET aarch64-linux-gnu)
 set(CROSS_TARGET_TRIPLET aarch64_be-linux-gnu)
-set(CROSS_QEMU qemu-aarch64_be)
 set(CROSS_TARGET_FLAGS -mbig-endian)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for alpha Linux.
 set(CMAKE_SYSTEM_PROCESSOR alpha)
 set(CROSS_TRIPLET alpha-linux-gnu)
-set(CROSS_QEMU qemu-alpha)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -4,6 +4,5 @@
 # tests read them as files.
 set(CMAKE_SYSTEM_PROCESSOR arc)
 set(CROSS_TRIPLET arc-linux-gnu)
-set(CROSS_QEMU "")
 set(CROSS_NOT_RUN_BECAUSE "qemu has no ARC emulator")
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -7,6 +7,5 @@
 set(CMAKE_SYSTEM_PROCESSOR armeb)
 set(CROSS_TRIPLET arm-linux-gnueabi)
 set(CROSS_TARGET_TRIPLET armeb-linux-gnueabi)
-set(CROSS_QEMU qemu-armeb)
 set(CROSS_TARGET_FLAGS -mbig-endian)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

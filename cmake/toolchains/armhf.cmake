@@ -3,5 +3,4 @@
 # hard float, the compiler's defaults.
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CROSS_TRIPLET arm-linux-gnueabihf)
-set(CROSS_QEMU qemu-arm)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

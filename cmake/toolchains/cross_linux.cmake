@@ -1,13 +1,12 @@
 # SPDX-License-Identifier: MIT
 # What every cross build for Linux shares, for the toolchain file that has
-# set CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (Debian's cross compilers are
-# <triplet>-g++) and CROSS_QEMU (the qemu-user program that runs what they
-# build, "" where none does): not every triplet is <processor>-linux-gnu,
-# nor every emulator qemu-<processor>; one that sets no emulator says why
-# nothing here runs its programs in CROSS_NOT_RUN_BECAUSE. A toolchain
-# file whose target the build machine's kernel runs itself sets
-# CROSS_RUNS_NATIVELY, and its programs then run without qemu, which still
-# counts their instructions.
+# set CMAKE_SYSTEM_PROCESSOR and CROSS_TRIPLET (Debian's cross compilers
+# are <triplet>-g++): not every triplet is <processor>-linux-gnu. How its
+# programs run comes from its row of the table of targets
+# (docs/targets.md), named as the toolchain file is: under the qemu-user
+# program that the row names, natively (where the build machine's kernel
+# runs them itself, and qemu still counts their instructions), or as
+# files only, where the toolchain file says why in CROSS_NOT_RUN_BECAUSE.
 #
 # CROSS_COMPILER, which a preset sets, chooses the compiler: gcc, Debian's
 # <triplet>-g++ (the default), or clang, clang-19 targeting the triplet,
@@ -25,6 +24,8 @@
 # through ("" where they run as they are); and TARGET_PROGRAMS_RUN, off
 # where nothing here runs them.
 set(CMAKE_SYSTEM_NAME Linux)
+# The toolchain file's name, its row's, taken before any other include.
+get_filename_component(cross_preset ${CMAKE_PARENT_LIST_FILE} NAME_WE)
 # try_compile reads this file again, in a project of its own.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CROSS_COMPILER)
 if(NOT CROSS_COMPILER OR CROSS_COMPILER STREQUAL "gcc")
@@ -77,13 +78,15 @@ if(CROSS_LLVM_TOOLS)
   string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
     " -fuse-ld=lld --ld-path=${CROSS_LLD}")
 endif()
-if(CROSS_QEMU)
-  require_program(TARGET_QEMU ${CROSS_QEMU} qemu-user)
+include(${CMAKE_CURRENT_LIST_DIR}/../Targets.cmake)
+read_target_row(${cross_preset} cross_row)
+if(cross_row_qemu)
+  require_program(TARGET_QEMU ${cross_row_qemu} qemu-user)
 else()
   set(TARGET_QEMU "")
 endif()
 set(TARGET_PROGRAMS_RUN ON)
-if(CROSS_RUNS_NATIVELY)
+if(cross_row_run STREQUAL "natively")
   set(TARGET_PROGRAM_EMULATOR "")
 elseif(NOT TARGET_QEMU)
   set(TARGET_PROGRAM_EMULATOR "")

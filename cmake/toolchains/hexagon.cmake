@@ -5,7 +5,6 @@
 # for hexagon is musl's; the programs use no C library.
 set(CMAKE_SYSTEM_PROCESSOR hexagon)
 set(CROSS_TRIPLET hexagon-linux-musl)
-set(CROSS_QEMU qemu-hexagon)
 set(CROSS_COMPILER clang)
 set(CROSS_LLVM_TOOLS ON)
 # No kernel headers: the layer states their facts.

@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for hppa Linux.
 set(CMAKE_SYSTEM_PROCESSOR hppa)
 set(CROSS_TRIPLET hppa-linux-gnu)
-set(CROSS_QEMU qemu-hppa)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

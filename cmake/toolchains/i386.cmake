@@ -5,6 +5,4 @@
 # architecture's.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CROSS_TRIPLET i686-linux-gnu)
-set(CROSS_QEMU qemu-i386)
-set(CROSS_RUNS_NATIVELY ON)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

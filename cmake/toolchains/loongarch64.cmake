@@ -5,7 +5,6 @@
 # kernel headers for it; and qemu-loongarch64.
 set(CMAKE_SYSTEM_PROCESSOR loongarch64)
 set(CROSS_TRIPLET loongarch64-linux-gnu)
-set(CROSS_QEMU qemu-loongarch64)
 if(CROSS_COMPILER STREQUAL "clang")
   set(CROSS_LLVM_TOOLS ON)
   # No kernel headers: the layer states their facts.

@@ -3,5 +3,4 @@
 # n64.
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(CROSS_TRIPLET mips64-linux-gnuabi64)
-set(CROSS_QEMU qemu-mips64)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

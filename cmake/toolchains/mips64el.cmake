@@ -3,5 +3,4 @@
 # endian n64.
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(CROSS_TRIPLET mips64el-linux-gnuabi64)
-set(CROSS_QEMU qemu-mips64el)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

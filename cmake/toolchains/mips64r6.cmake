@@ -3,5 +3,4 @@
 # 6's big-endian n64.
 set(CMAKE_SYSTEM_PROCESSOR mipsisa64r6)
 set(CROSS_TRIPLET mipsisa64r6-linux-gnuabi64)
-set(CROSS_QEMU qemu-mips64)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -3,5 +3,4 @@
 # little-endian n64.
 set(CMAKE_SYSTEM_PROCESSOR mipsisa64r6el)
 set(CROSS_TRIPLET mipsisa64r6el-linux-gnuabi64)
-set(CROSS_QEMU qemu-mips64el)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -3,5 +3,4 @@
 # o32.
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(CROSS_TRIPLET mipsel-linux-gnu)
-set(CROSS_QEMU qemu-mipsel)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

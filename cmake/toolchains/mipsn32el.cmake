@@ -6,6 +6,5 @@
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(CROSS_TRIPLET mips64el-linux-gnuabi64)
 set(CROSS_TARGET_TRIPLET mips64el-linux-gnuabin32)
-set(CROSS_QEMU qemu-mipsn32el)
 set(CROSS_TARGET_FLAGS -mabi=n32)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

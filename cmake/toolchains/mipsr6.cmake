@@ -3,5 +3,4 @@
 # big-endian o32.
 set(CMAKE_SYSTEM_PROCESSOR mipsisa32r6)
 set(CROSS_TRIPLET mipsisa32r6-linux-gnu)
-set(CROSS_QEMU qemu-mips)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -3,5 +3,4 @@
 # little-endian o32.
 set(CMAKE_SYSTEM_PROCESSOR mipsisa32r6el)
 set(CROSS_TRIPLET mipsisa32r6el-linux-gnu)
-set(CROSS_QEMU qemu-mipsel)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

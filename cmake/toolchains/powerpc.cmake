@@ -2,7 +2,6 @@
 # The toolchain file for a cross build for powerpc Linux.
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
 set(CROSS_TRIPLET powerpc-linux-gnu)
-set(CROSS_QEMU qemu-ppc)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)
 # clang compiles for the old BSS PLT unless told; Debian's powerpc uses
 # the secure PLT, as g++ does, and so do the programs with either. Tried

@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for ppc64le Linux.
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(CROSS_TRIPLET powerpc64le-linux-gnu)
-set(CROSS_QEMU qemu-ppc64le)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -7,6 +7,5 @@
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(CROSS_TRIPLET riscv64-linux-gnu)
 set(CROSS_TARGET_TRIPLET riscv32-linux-gnu)
-set(CROSS_QEMU qemu-riscv32)
 set(CROSS_TARGET_FLAGS -march=rv32gc -mabi=ilp32d)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for riscv64 Linux.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(CROSS_TRIPLET riscv64-linux-gnu)
-set(CROSS_QEMU qemu-riscv64)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

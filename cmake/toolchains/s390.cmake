@@ -7,7 +7,6 @@
 set(CMAKE_SYSTEM_PROCESSOR s390)
 set(CROSS_TRIPLET s390x-linux-gnu)
 set(CROSS_TARGET_TRIPLET s390-linux-gnu)
-set(CROSS_QEMU "")
 set(CROSS_NOT_RUN_BECAUSE "qemu-s390x refuses 31-bit programs, and qemu-user \
 has no other s390 emulator")
 set(CROSS_TARGET_FLAGS -m31)

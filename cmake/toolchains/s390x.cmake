@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for s390x Linux.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CROSS_TRIPLET s390x-linux-gnu)
-set(CROSS_QEMU qemu-s390x)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

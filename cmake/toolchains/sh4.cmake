@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for sh4 Linux.
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(CROSS_TRIPLET sh4-linux-gnu)
-set(CROSS_QEMU qemu-sh4)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

@@ -7,6 +7,5 @@
 set(CMAKE_SYSTEM_PROCESSOR sparc)
 set(CROSS_TRIPLET sparc64-linux-gnu)
 set(CROSS_TARGET_TRIPLET sparc-linux-gnu)
-set(CROSS_QEMU qemu-sparc32plus)
 set(CROSS_TARGET_FLAGS -m32)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)

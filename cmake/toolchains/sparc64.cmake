@@ -2,5 +2,4 @@
 # The toolchain file for a cross build for sparc64 Linux.
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(CROSS_TRIPLET sparc64-linux-gnu)
-set(CROSS_QEMU qemu-sparc64)
 include(${CMAKE_CURRENT_LIST_DIR}/cross_linux.cmake)
