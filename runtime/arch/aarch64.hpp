@@ -63,12 +63,17 @@ using Relocation = RelocationWithAddend;
 // at main). A zero frame pointer (x29) marks
 // the outermost frame for debuggers; the link register needs no such
 // care, as `bl` sets it.
-#define RT_ARCH_START_ASM        \
-  "  .text\n"                    \
-  "  .globl _start\n"            \
-  "  .type _start, %function\n"  \
-  "_start:\n" RT_ENTRY_CFI_BEGIN \
-  "  mov x29, #0\n"              \
-  "  bl RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
+// clang-format off
+#define RT_ARCH_START_ASM                                                      \
+  "  .text\n"                     /* in the code */                            \
+  "  .globl _start\n"             /* the entry that the link names */          \
+  "  .type _start, %function\n"   /* a function, for tools */                  \
+  "_start:\n"                     /* the kernel enters, sp at argc */          \
+  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
+  "  mov x29, #0\n"               /* no caller's frame pointer */              \
+  "  bl RuntimeStart\n"           /* the start, which never returns */         \
+  RT_ENTRY_CFI_END                /* the record ends */                        \
+  "  .size _start, . - _start\n"  /* its size, for tools */
+// clang-format on
 
 #endif  // RUNTIME_ARCH_AARCH64_HPP_

@@ -114,19 +114,24 @@ using Relocation = RelocationWithAddend;
 // ($27): the entry derives it from its own, found by a branch, and calls
 // RuntimeStart past that step (!samegp), as both share the one GOT. A
 // zero frame pointer ($15) marks the outermost frame for debuggers.
-#define RT_ARCH_START_ASM             \
-  "  .text\n"                         \
-  "  .globl _start\n"                 \
-  "  .type _start, @function\n"       \
-  "  .ent _start\n"                   \
-  "_start:\n" RT_ENTRY_CFI_BEGIN      \
-  "  .frame $30, 0, $26, 0\n"         \
-  "  br $27, 1f\n"                    \
-  "1:\n"                              \
-  "  ldgp $29, 0($27)\n"              \
-  "  .prologue 1\n"                   \
-  "  mov $31, $15\n"                  \
-  "  bsr $26, RuntimeStart !samegp\n" \
-  "  .end _start\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
+// clang-format off
+#define RT_ARCH_START_ASM                                                                 \
+  "  .text\n"                          /* in the code */                                  \
+  "  .globl _start\n"                  /* the entry that the link names */                \
+  "  .type _start, @function\n"        /* a function, for tools */                        \
+  "  .ent _start\n"                    /* a procedure, for the assembler */               \
+  "_start:\n"                          /* the kernel enters, sp at argc */                \
+  RT_ENTRY_CFI_BEGIN                   /* its unwind record: the outermost frame */       \
+  "  .frame $30, 0, $26, 0\n"          /* no frame of its own; ra in $26 */               \
+  "  br $27, 1f\n"                     /* pv: the address of 1 */                         \
+  "1:\n"                                                                                  \
+  "  ldgp $29, 0($27)\n"               /* gp, from pv, as each function finds it */       \
+  "  .prologue 1\n"                    /* the prologue, which set gp, ends */             \
+  "  mov $31, $15\n"                   /* no caller's frame pointer */                    \
+  "  bsr $26, RuntimeStart !samegp\n"  /* the start, which never returns, with this gp */ \
+  "  .end _start\n"                    /* the procedure ends */                           \
+  RT_ENTRY_CFI_END                     /* the record ends */                              \
+  "  .size _start, . - _start\n"       /* its size, for tools */
+// clang-format on
 
 #endif  // RUNTIME_ARCH_ALPHA_HPP_

@@ -91,29 +91,29 @@ using Relocation = RelocationInPlace;
 // the C library's raise(). The programs divide by constants only, so these
 // never run; each returns 0 as the quotient, as the EABI lets it.
 // clang-format off
-#define RT_ARCH_START_ASM                       \
-  "  .syntax unified\n"                         \
-  "  .text\n"                                   \
-  "  .globl _start\n"                           \
-  RT_ARM_INSTRUCTION_SET                        \
-  "  .type _start, %function\n"                 \
-  "_start:\n"                                   \
-  RT_ENTRY_CFI_BEGIN \
-  "  mov " RT_ARM_FRAME_POINTER ", #0\n"        \
-  "  bl RuntimeStart\n"                         \
-  RT_ENTRY_CFI_END \
-  "  .size _start, . - _start\n"                \
-  "  .globl __aeabi_idiv0\n"                    \
-  "  .globl __aeabi_ldiv0\n"                    \
-  RT_ARM_INSTRUCTION_SET                        \
-  "  .type __aeabi_idiv0, %function\n"          \
-  "  .type __aeabi_ldiv0, %function\n"          \
-  "__aeabi_idiv0:\n"                            \
-  "__aeabi_ldiv0:\n"                            \
-  "  mov r0, #0\n"                              \
-  "  mov r1, #0\n"                              \
-  "  bx lr\n"                                   \
-  "  .size __aeabi_idiv0, . - __aeabi_idiv0\n"  \
+#define RT_ARCH_START_ASM                                                                    \
+  "  .syntax unified\n"                         /* the one syntax for ARM and Thumb */       \
+  "  .text\n"                                   /* in the code */                            \
+  "  .globl _start\n"                           /* the entry that the link names */          \
+  RT_ARM_INSTRUCTION_SET                        /* in the code's instruction set */          \
+  "  .type _start, %function\n"                 /* a function, for tools */                  \
+  "_start:\n"                                   /* the kernel enters, sp at argc */          \
+  RT_ENTRY_CFI_BEGIN                            /* its unwind record: the outermost frame */ \
+  "  mov " RT_ARM_FRAME_POINTER ", #0\n"        /* no caller's frame pointer */              \
+  "  bl RuntimeStart\n"                         /* the start, which never returns */         \
+  RT_ENTRY_CFI_END                              /* the record ends */                        \
+  "  .size _start, . - _start\n"                /* its size, for tools */                    \
+  "  .globl __aeabi_idiv0\n"                    /* what libgcc's division calls */           \
+  "  .globl __aeabi_ldiv0\n"                    /* on a zero divisor: */                     \
+  RT_ARM_INSTRUCTION_SET                                                                     \
+  "  .type __aeabi_idiv0, %function\n"                                                       \
+  "  .type __aeabi_ldiv0, %function\n"                                                       \
+  "__aeabi_idiv0:\n"                                                                         \
+  "__aeabi_ldiv0:\n"                                                                         \
+  "  mov r0, #0\n"                              /* a quotient of 0 */                        \
+  "  mov r1, #0\n"                              /* in either width */                        \
+  "  bx lr\n"                                                                                \
+  "  .size __aeabi_idiv0, . - __aeabi_idiv0\n"                                               \
   "  .size __aeabi_ldiv0, . - __aeabi_ldiv0\n"
 // clang-format on
 

@@ -99,6 +99,10 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 
 }  // namespace rt::internal::arch
 
+// The return address's column in the unwind tables, which the entry
+// marks undefined: its frame is the outermost.
+#define RT_ARCH_RETURN_COLUMN "2"
+
 // `bl` links r22 to the next instruction but one, with the privilege
 // level in its low two bits, which the delay slot clears: the entry's own
 // address, from which each address is two instructions away
@@ -119,42 +123,39 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 #define RT_HPPA_FROM_ENTRY(symbol, to)                                  \
   "  addil L'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b), %r22\n"          \
   "  ldo R'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b)(%r1), " to "\n"
-// The return address's column in the unwind tables, which the entry
-// marks undefined: its frame is the outermost.
-#define RT_ARCH_RETURN_COLUMN "2"
 
-#define RT_ARCH_START_ASM                                               \
-  "  .text\n"                                                           \
-  "  .globl _start\n"                                                   \
-  "  .type _start, @function\n"                                         \
-  "_start:\n"                                                           \
-  RT_ENTRY_CFI_BEGIN \
-  "  bl 1f, %r22\n"                                                     \
-  "  depi 0, 31, 2, %r22\n"                                             \
-  "1:\n"                                                                \
-  RT_HPPA_FROM_ENTRY("__ehdr_start", "%r21")                            \
-  RT_HPPA_FROM_ENTRY("RuntimeRelocations", "%r23")                      \
-  RT_HPPA_FROM_ENTRY("RuntimeRelocationsEnd", "%r24")                   \
-  RT_HPPA_FROM_ENTRY("RuntimeSymbolValues", "%r25")                     \
-  RT_HPPA_FROM_ENTRY("$global$", "%r19")                                \
-  "  cmpb,<<=,n %r24, %r23, 3f\n"                                       \
-  "2:\n"                                                                \
-  "  ldw 4(%r23), %r28\n"                                               \
-  "  ldw 8(%r23), %r29\n"                                               \
-  "  extru %r28, 27, 28, %r28\n"                                        \
-  "  ldwx %r28(%r25), %r28\n"                                           \
-  "  ldw,ma 12(%r23), %r26\n"                                           \
-  "  add %r29, %r28, %r29\n"                                            \
-  "  add %r29, %r21, %r29\n"                                            \
-  "  add %r26, %r21, %r26\n"                                            \
-  "  cmpb,<< %r23, %r24, 2b\n"                                          \
-  "  stw %r29, 0(%r26)\n"                                               \
-  "3:\n"                                                                \
-  "  ldo 64(%sp), %sp\n"                                                \
-  "  bl RuntimeStart, %r2\n"                                            \
-  "  copy %r0, %r3\n"                                                   \
-  RT_ENTRY_CFI_END \
-  "  .size _start, . - _start\n"
+#define RT_ARCH_START_ASM                                                                           \
+  "  .text\n"                                          /* in the code */                            \
+  "  .globl _start\n"                                  /* the entry that the link names */          \
+  "  .type _start, @function\n"                        /* a function, for tools */                  \
+  "_start:\n"                                          /* the kernel enters, sp at the free end */  \
+  RT_ENTRY_CFI_BEGIN                                   /* its unwind record: the outermost frame */ \
+  "  bl 1f, %r22\n"                                    /* r22: the address of 1 */                  \
+  "  depi 0, 31, 2, %r22\n"                            /* delay slot: its privilege bits cleared */ \
+  "1:\n"                                                                                            \
+  RT_HPPA_FROM_ENTRY("__ehdr_start", "%r21")           /* r21: the load address */                  \
+  RT_HPPA_FROM_ENTRY("RuntimeRelocations", "%r23")     /* r23: the first record */                  \
+  RT_HPPA_FROM_ENTRY("RuntimeRelocationsEnd", "%r24")  /* r24: the end */                           \
+  RT_HPPA_FROM_ENTRY("RuntimeSymbolValues", "%r25")    /* r25: the symbols' values */               \
+  RT_HPPA_FROM_ENTRY("$global$", "%r19")               /* r19: the GOT's pointer */                 \
+  "  cmpb,<<=,n %r24, %r23, 3f\n"                      /* no records: none to apply */              \
+  "2:\n"                                                                                            \
+  "  ldw 4(%r23), %r28\n"                              /* a record's info */                        \
+  "  ldw 8(%r23), %r29\n"                              /* its addend */                             \
+  "  extru %r28, 27, 28, %r28\n"                       /* its symbol's offset in the table */       \
+  "  ldwx %r28(%r25), %r28\n"                          /* that symbol's value */                    \
+  "  ldw,ma 12(%r23), %r26\n"                          /* its offset; the next record */            \
+  "  add %r29, %r28, %r29\n"                           /* the value plus the addend */              \
+  "  add %r29, %r21, %r29\n"                           /* moved by the load address */              \
+  "  add %r26, %r21, %r26\n"                           /* its place, moved too */                   \
+  "  cmpb,<< %r23, %r24, 2b\n"                         /* until the last */                         \
+  "  stw %r29, 0(%r26)\n"                              /* delay slot: written at its place */       \
+  "3:\n"                                                                                            \
+  "  ldo 64(%sp), %sp\n"                               /* the first frame, the stack growing up */  \
+  "  bl RuntimeStart, %r2\n"                           /* the start, which never returns */         \
+  "  copy %r0, %r3\n"                                  /* delay slot: no caller's frame pointer */  \
+  RT_ENTRY_CFI_END                                     /* the record ends */                        \
+  "  .size _start, . - _start\n"                       /* its size, for tools */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_HPPA_HPP_

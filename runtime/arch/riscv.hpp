@@ -70,16 +70,21 @@ using Relocation = RelocationWithAddend;
 // holds it at main). A zero frame pointer
 // (s0) marks the outermost frame for debuggers; the return address needs no
 // such care, as `call` sets it.
-#define RT_ARCH_START_ASM         \
-  "  .text\n"                     \
-  "  .globl _start\n"             \
-  "  .type _start, @function\n"   \
-  "_start:\n" RT_ENTRY_CFI_BEGIN  \
-  "  .option push\n"              \
-  "  .option norelax\n"           \
-  "  lla gp, __global_pointer$\n" \
-  "  .option pop\n"               \
-  "  li s0, 0\n"                  \
-  "  call RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
+// clang-format off
+#define RT_ARCH_START_ASM                                                       \
+  "  .text\n"                      /* in the code */                            \
+  "  .globl _start\n"              /* the entry that the link names */          \
+  "  .type _start, @function\n"    /* a function, for tools */                  \
+  "_start:\n"                      /* the kernel enters, sp at argc */          \
+  RT_ENTRY_CFI_BEGIN               /* its unwind record: the outermost frame */ \
+  "  .option push\n"               /* unrelaxed, as gp is not yet set */        \
+  "  .option norelax\n"                                                         \
+  "  lla gp, __global_pointer$\n"  /* gp, for the data that it reaches */       \
+  "  .option pop\n"                                                             \
+  "  li s0, 0\n"                   /* no caller's frame pointer */              \
+  "  call RuntimeStart\n"          /* the start, which never returns */         \
+  RT_ENTRY_CFI_END                 /* the record ends */                        \
+  "  .size _start, . - _start\n"   /* its size, for tools */
+// clang-format on
 
 #endif  // RUNTIME_ARCH_RISCV_HPP_

@@ -136,13 +136,19 @@ using Relocation = RelocationWithAddend;
 // needs it (the stack-alignment test holds it at main); the entry's frame
 // is then ready for a call, once sparc's is made (RT_SPARC_FRAME). A zero
 // frame pointer marks the outermost frame for debuggers.
-#define RT_ARCH_START_ASM                       \
-  "  .text\n"                                   \
-  "  .globl _start\n"                           \
-  "  .type _start, @function\n"                 \
-  "_start:\n" RT_ENTRY_CFI_BEGIN RT_SPARC_FRAME \
-  "  mov %g0, %fp\n"                            \
-  "  call RuntimeStart\n"                       \
-  "   nop\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
+// clang-format off
+#define RT_ARCH_START_ASM                                                      \
+  "  .text\n"                     /* in the code */                            \
+  "  .globl _start\n"             /* the entry that the link names */          \
+  "  .type _start, @function\n"   /* a function, for tools */                  \
+  "_start:\n"                     /* the kernel enters, sp below argc */       \
+  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
+  RT_SPARC_FRAME                  /* sparc's frame (sparc64's is there) */     \
+  "  mov %g0, %fp\n"              /* no caller's frame pointer */              \
+  "  call RuntimeStart\n"         /* the start, which never returns */         \
+  "   nop\n"                      /* its delay slot */                         \
+  RT_ENTRY_CFI_END                /* the record ends */                        \
+  "  .size _start, . - _start\n"  /* its size, for tools */
+// clang-format on
 
 #endif  // RUNTIME_ARCH_SPARC_HPP_

@@ -31,12 +31,17 @@ using Relocation = RelocationWithAddend;
 // The kernel enters with rsp at argc, aligned as the call needs it (the
 // psABI promises 16 bytes at process entry; the stack-alignment test holds
 // it at main). A zero rbp marks the outermost frame for debuggers.
-#define RT_ARCH_START_ASM        \
-  "  .text\n"                    \
-  "  .globl _start\n"            \
-  "  .type _start, @function\n"  \
-  "_start:\n" RT_ENTRY_CFI_BEGIN \
-  "  xor %ebp, %ebp\n"           \
-  "  call RuntimeStart\n" RT_ENTRY_CFI_END "  .size _start, . - _start\n"
+// clang-format off
+#define RT_ARCH_START_ASM                                                      \
+  "  .text\n"                     /* in the code */                            \
+  "  .globl _start\n"             /* the entry that the link names */          \
+  "  .type _start, @function\n"   /* a function, for tools */                  \
+  "_start:\n"                     /* the kernel enters, rsp at argc */         \
+  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
+  "  xor %ebp, %ebp\n"            /* no caller's frame pointer */              \
+  "  call RuntimeStart\n"         /* the start, which never returns */         \
+  RT_ENTRY_CFI_END                /* the record ends */                        \
+  "  .size _start, . - _start\n"  /* its size, for tools */
+// clang-format on
 
 #endif  // RUNTIME_ARCH_X86_64_HPP_
