@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The toolchain file for a cross build for big-endian aarch64 Linux, which
 # Debian does not build: aarch64's compilers and binutils, told
-# -mbig-endian, and qemu-aarch64_be. The compilers' own default triplet is
+# -mbig-endian. The compilers' own default triplet is
 # aarch64's, so the target's is stated for what names the port (the
 # packages, dpkg's architecture).
 set(CMAKE_SYSTEM_PROCESSOR aarch64_be)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The toolchain file for a cross build for hexagon Linux, which Debian does
 # not build and has no compiler, binutils or kernel headers for: clang-19
-# with lld-19 and LLVM's own tools, and qemu-hexagon. clang's Linux target
+# with lld-19 and LLVM's own tools. clang's Linux target
 # for hexagon is musl's; the programs use no C library.
 set(CMAKE_SYSTEM_PROCESSOR hexagon)
 set(CROSS_TRIPLET hexagon-linux-musl)

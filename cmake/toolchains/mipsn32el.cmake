@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The toolchain file for a cross build for mipsn32el Linux, MIPS's
 # little-endian n32: mips64el's compilers and binutils, told
-# -mabi=n32, and qemu-mipsn32el. The compilers' own default triplet is
+# -mabi=n32. The compilers' own default triplet is
 # n64's, so the target's is stated for what names the port.
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(CROSS_TRIPLET mips64el-linux-gnuabi64)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The toolchain file for a cross build for riscv32 Linux, which Debian does
 # not build: riscv64's compilers and binutils, told the 32-bit
-# architecture and its double-float ABI, and qemu-riscv32. The compilers'
+# architecture and its double-float ABI. The compilers'
 # own default triplet is riscv64's, so the target's is stated for what
 # names the port.
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
