@@ -66,16 +66,9 @@ using Relocation = RelocationWithAddend;
 // debuggers; the return address (blink) needs no such care, as `bl` sets
 // it.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, sp at argc */          \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  mov fp, 0\n"                 /* no caller's frame pointer */              \
-  "  bl RuntimeStart\n"           /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                    \
+  "  mov fp, 0\n"        /* no caller's frame pointer */      \
+  "  bl RuntimeStart\n"  /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_ARC_HPP_

@@ -51,8 +51,11 @@
 //                                   the entry's assembly to it
 //   RT_ARCH_RETURN_COLUMN           the return address's column in the
 //                                   unwind tables, as a string
-//   RT_ARCH_START_ASM               the process entry, _start, as
-//                                   assembly, its code between
+//   RT_ARCH_START_CODE              the entry's code, which arch.hpp
+//                                   places in _start; or, where the entry
+//                                   needs more around it (arm, alpha,
+//                                   ppc64), RT_ARCH_START_ASM, the whole
+//                                   entry, its code between
 //                                   RT_ENTRY_CFI_BEGIN and RT_ENTRY_CFI_END
 //
 // Nothing above this layer names a register, an instruction or a number of
@@ -119,6 +122,22 @@
 #else
 #define RT_ENTRY_CFI_BEGIN ""
 #define RT_ENTRY_CFI_END ""
+#endif
+
+// The entry, _start, around the layer's code, where the layer gives that
+// alone (RT_ARCH_START_CODE).
+#if !defined(RT_ARCH_START_ASM)
+// clang-format off
+#define RT_ARCH_START_ASM                                                      \
+  "  .text\n"                     /* in the code */                            \
+  "  .globl _start\n"             /* the entry that the link names */          \
+  "  .type _start, %function\n"   /* a function, for tools */                  \
+  "_start:\n"                     /* where the kernel enters */                \
+  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
+  RT_ARCH_START_CODE              /* the layer's code */                       \
+  RT_ENTRY_CFI_END                /* the record ends */                        \
+  "  .size _start, . - _start\n"  /* its size, for tools */
+// clang-format on
 #endif
 
 #endif  // RUNTIME_ARCH_ARCH_HPP_

@@ -63,16 +63,9 @@ using Relocation = RelocationWithAddend;
 // frame pointer (r30) marks the outermost frame for debuggers; the return
 // address needs no such care, as `call` sets it.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, sp at argc */          \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  { r30 = #0 }\n"              /* no caller's frame pointer */              \
-  "  { call RuntimeStart }\n"     /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                          \
+  "  { r30 = #0 }\n"           /* no caller's frame pointer */      \
+  "  { call RuntimeStart }\n"  /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_HEXAGON_HPP_

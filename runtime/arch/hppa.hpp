@@ -124,12 +124,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "  addil L'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b), %r22\n"          \
   "  ldo R'" symbol " - $PIC_pcrel$0 + 8 + (. - 1b)(%r1), " to "\n"
 
-#define RT_ARCH_START_ASM                                                                           \
-  "  .text\n"                                          /* in the code */                            \
-  "  .globl _start\n"                                  /* the entry that the link names */          \
-  "  .type _start, @function\n"                        /* a function, for tools */                  \
-  "_start:\n"                                          /* the kernel enters, sp at the free end */  \
-  RT_ENTRY_CFI_BEGIN                                   /* its unwind record: the outermost frame */ \
+#define RT_ARCH_START_CODE                                                                          \
   "  bl 1f, %r22\n"                                    /* r22: the address of 1 */                  \
   "  depi 0, 31, 2, %r22\n"                            /* delay slot: its privilege bits cleared */ \
   "1:\n"                                                                                            \
@@ -153,9 +148,7 @@ inline unsigned long EntryTarget(const Relocation& relocation,
   "3:\n"                                                                                            \
   "  ldo 64(%sp), %sp\n"                               /* the first frame, the stack growing up */  \
   "  bl RuntimeStart, %r2\n"                           /* the start, which never returns */         \
-  "  copy %r0, %r3\n"                                  /* delay slot: no caller's frame pointer */  \
-  RT_ENTRY_CFI_END                                     /* the record ends */                        \
-  "  .size _start, . - _start\n"                       /* its size, for tools */
+  "  copy %r0, %r3\n"                                  /* delay slot: no caller's frame pointer */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_HPPA_HPP_

@@ -68,16 +68,9 @@ using Relocation = RelocationWithAddend;
 // pointer marks the outermost frame for debuggers; the return address
 // needs no such care, as `bl` sets it.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, sp at argc */          \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  move $fp, $zero\n"           /* no caller's frame pointer */              \
-  "  bl RuntimeStart\n"           /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                    \
+  "  move $fp, $zero\n"  /* no caller's frame pointer */      \
+  "  bl RuntimeStart\n"  /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_LOONGARCH64_HPP_

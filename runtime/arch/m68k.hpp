@@ -71,16 +71,9 @@ using Relocation = RelocationWithAddend;
 // marks the outermost frame for debuggers. The call is relative to the
 // program counter, as all code here is built (-mpcrel).
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, sp at argc */          \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  suba.l %fp, %fp\n"           /* no caller's frame pointer */              \
-  "  bsr.l RuntimeStart\n"        /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                       \
+  "  suba.l %fp, %fp\n"     /* no caller's frame pointer */      \
+  "  bsr.l RuntimeStart\n"  /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_M68K_HPP_

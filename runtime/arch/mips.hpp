@@ -150,37 +150,30 @@ using Relocation = RelocationInPlace;
 // pointer marks the outermost frame for debuggers. Written under
 // noreorder, each branch's delay slot does the next useful step.
 // clang-format off
-#define RT_ARCH_START_ASM                                                                                                         \
-  "  .text\n"                                                                        /* in the code */                            \
-  "  .globl _start\n"                                                                /* the entry that the link names */          \
-  "  .type _start, @function\n"                                                      /* a function, for tools */                  \
-  "_start:\n"                                                                        /* the kernel enters, sp at argc */          \
-  RT_ENTRY_CFI_BEGIN                                                                 /* its unwind record: the outermost frame */ \
-  "  .set push\n"                                                                    /* the delay slots as written */             \
-  "  .set noreorder\n"                                                                                                            \
-  "  bal 1f\n"                                                                       /* ra: the address of 1 */                   \
-  "  move $fp, $zero\n"                                                              /* delay slot: no caller's frame pointer */  \
-  "1:\n"                                                                                                                          \
-  "  .globl RuntimeEntryReturn\n"                                                    /* what the link's distances */              \
-  "  .hidden RuntimeEntryReturn\n"                                                   /* count from (mips.ld) */                   \
-  "RuntimeEntryReturn:\n"                                                                                                         \
-  "  lui $t1, %hi(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"                     /* t1: got[2], the first local entry */      \
-  "  " RT_MIPS_ADDIU " $t1, $t1, %lo(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"                                               \
-  "  " RT_MIPS_ADDU " $t1, $t1, $ra\n"                                                                                            \
-  "  " RT_MIPS_ADDIU " $t3, $t1, %lo(RuntimeGotSize - 3 * " RT_MIPS_WORD ")\n"       /* t3: the last */                           \
-  "  " RT_MIPS_ADDIU " $t0, $ra, %lo(RuntimeEntryLinkNegated)\n"                     /* t0: the load bias */                      \
-  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                       /* t9: the start, as a call takes it */      \
-  "2:\n"                                                                                                                          \
-  "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                                 /* an entry */                               \
-  "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                               /* moved by the bias */                      \
-  "  " RT_MIPS_STORE " $t2, 0($t1)\n"                                                                                             \
-  "  bne $t1, $t3, 2b\n"                                                             /* until the last */                         \
-  "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                                 /* delay slot: the next entry */             \
-  "  jalr $t9\n"                                                                     /* the start, which never returns */         \
-  RT_MIPS_ARGUMENT_AREA                                                              /* delay slot: o32's argument area */        \
-  "  .set pop\n"                                                                                                                  \
-  RT_ENTRY_CFI_END                                                                   /* the record ends */                        \
-  "  .size _start, . - _start\n"                                                     /* its size, for tools */
+#define RT_ARCH_START_CODE                                                                                                       \
+  "  .set push\n"                                                                    /* the delay slots as written */            \
+  "  .set noreorder\n"                                                                                                           \
+  "  bal 1f\n"                                                                       /* ra: the address of 1 */                  \
+  "  move $fp, $zero\n"                                                              /* delay slot: no caller's frame pointer */ \
+  "1:\n"                                                                                                                         \
+  "  .globl RuntimeEntryReturn\n"                                                    /* what the link's distances */             \
+  "  .hidden RuntimeEntryReturn\n"                                                   /* count from (mips.ld) */                  \
+  "RuntimeEntryReturn:\n"                                                                                                        \
+  "  lui $t1, %hi(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"                     /* t1: got[2], the first local entry */     \
+  "  " RT_MIPS_ADDIU " $t1, $t1, %lo(RuntimeGotFromEntry + 2 * " RT_MIPS_WORD ")\n"                                              \
+  "  " RT_MIPS_ADDU " $t1, $t1, $ra\n"                                                                                           \
+  "  " RT_MIPS_ADDIU " $t3, $t1, %lo(RuntimeGotSize - 3 * " RT_MIPS_WORD ")\n"       /* t3: the last */                          \
+  "  " RT_MIPS_ADDIU " $t0, $ra, %lo(RuntimeEntryLinkNegated)\n"                     /* t0: the load bias */                     \
+  "  " RT_MIPS_ADDIU " $t9, $ra, %lo(RuntimeStartFromEntry)\n"                       /* t9: the start, as a call takes it */     \
+  "2:\n"                                                                                                                         \
+  "  " RT_MIPS_LOAD " $t2, 0($t1)\n"                                                 /* an entry */                              \
+  "  " RT_MIPS_ADDU " $t2, $t2, $t0\n"                                               /* moved by the bias */                     \
+  "  " RT_MIPS_STORE " $t2, 0($t1)\n"                                                                                            \
+  "  bne $t1, $t3, 2b\n"                                                             /* until the last */                        \
+  "  " RT_MIPS_ADDIU " $t1, $t1, " RT_MIPS_WORD "\n"                                 /* delay slot: the next entry */            \
+  "  jalr $t9\n"                                                                     /* the start, which never returns */        \
+  RT_MIPS_ARGUMENT_AREA                                                              /* delay slot: o32's argument area */       \
+  "  .set pop\n"
 // clang-format on
 
 #endif  // RUNTIME_ARCH_MIPS_HPP_

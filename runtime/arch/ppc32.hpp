@@ -46,37 +46,30 @@ inline unsigned long EntryTarget(const Relocation& relocation,
 // main); the first frame is a minimal 16 bytes with a zero back chain,
 // which marks the outermost frame for debuggers.
 // clang-format off
-#define RT_ARCH_START_ASM                                                                          \
-  "  .text\n"                                         /* in the code */                            \
-  "  .globl _start\n"                                 /* the entry that the link names */          \
-  "  .type _start, @function\n"                       /* a function, for tools */                  \
-  "_start:\n"                                         /* the kernel enters, r1 at argc */          \
-  RT_ENTRY_CFI_BEGIN                                  /* its unwind record: the outermost frame */ \
-  "  bcl 20, 31, 1f\n"                                /* lr: the address of 1 */                   \
-  "1:\n"                                                                                           \
-  "  mflr 9\n"                                        /* r9: that address */                       \
-  "  addis 12, 9, (__ehdr_start - 1b)@ha\n"           /* r12: the load address */                  \
-  "  addi 12, 12, (__ehdr_start - 1b)@l\n"                                                         \
-  "  addis 10, 9, (RuntimeRelocations - 1b)@ha\n"     /* r10: the first record */                  \
-  "  addi 10, 10, (RuntimeRelocations - 1b)@l\n"                                                   \
-  "  addis 11, 9, (RuntimeRelocationsEnd - 1b)@ha\n"  /* r11: the end */                           \
-  "  addi 11, 11, (RuntimeRelocationsEnd - 1b)@l\n"                                                \
-  "  cmplw 10, 11\n"                                  /* no records: */                            \
-  "  bge 3f\n"                                        /* none to apply */                          \
-  "2:\n"                                                                                           \
-  "  lwz 3, 0(10)\n"                                  /* a record's offset */                      \
-  "  lwz 4, 8(10)\n"                                  /* its addend */                             \
-  "  add 4, 4, 12\n"                                  /* moved by the load address */              \
-  "  stwx 4, 3, 12\n"                                 /* written at its place */                   \
-  "  addi 10, 10, 12\n"                               /* the next record */                        \
-  "  cmplw 10, 11\n"                                  /* until the last */                         \
-  "  blt 2b\n"                                                                                     \
-  "3:\n"                                                                                           \
-  "  li 0, 0\n"                                       /* a zero back chain */                      \
-  "  stwu 0, -16(1)\n"                                /* the first frame, the outermost */         \
-  "  bl RuntimeStart\n"                               /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                                    /* the record ends */                        \
-  "  .size _start, . - _start\n"                      /* its size, for tools */
+#define RT_ARCH_START_CODE                                                                 \
+  "  bcl 20, 31, 1f\n"                                /* lr: the address of 1 */           \
+  "1:\n"                                                                                   \
+  "  mflr 9\n"                                        /* r9: that address */               \
+  "  addis 12, 9, (__ehdr_start - 1b)@ha\n"           /* r12: the load address */          \
+  "  addi 12, 12, (__ehdr_start - 1b)@l\n"                                                 \
+  "  addis 10, 9, (RuntimeRelocations - 1b)@ha\n"     /* r10: the first record */          \
+  "  addi 10, 10, (RuntimeRelocations - 1b)@l\n"                                           \
+  "  addis 11, 9, (RuntimeRelocationsEnd - 1b)@ha\n"  /* r11: the end */                   \
+  "  addi 11, 11, (RuntimeRelocationsEnd - 1b)@l\n"                                        \
+  "  cmplw 10, 11\n"                                  /* no records: */                    \
+  "  bge 3f\n"                                        /* none to apply */                  \
+  "2:\n"                                                                                   \
+  "  lwz 3, 0(10)\n"                                  /* a record's offset */              \
+  "  lwz 4, 8(10)\n"                                  /* its addend */                     \
+  "  add 4, 4, 12\n"                                  /* moved by the load address */      \
+  "  stwx 4, 3, 12\n"                                 /* written at its place */           \
+  "  addi 10, 10, 12\n"                               /* the next record */                \
+  "  cmplw 10, 11\n"                                  /* until the last */                 \
+  "  blt 2b\n"                                                                             \
+  "3:\n"                                                                                   \
+  "  li 0, 0\n"                                       /* a zero back chain */              \
+  "  stwu 0, -16(1)\n"                                /* the first frame, the outermost */ \
+  "  bl RuntimeStart\n"                               /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_PPC32_HPP_

@@ -33,23 +33,16 @@ using Relocation = RelocationWithAddend;
 // here; the `nop` is the slot where the linker would restore r2 after a call
 // through a stub.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, r1 at argc */          \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  bcl 20, 31, 1f\n"            /* lr: the address of 1 */                   \
-  "1:\n"                                                                       \
-  "  mflr 12\n"                   /* r12: that address */                      \
-  "  addis 2, 12, .TOC.-1b@ha\n"  /* r2: the TOC pointer, its high half */     \
-  "  addi 2, 2, .TOC.-1b@l\n"     /* and its low half */                       \
-  "  li 0, 0\n"                   /* a zero back chain */                      \
-  "  stdu 0, -32(1)\n"            /* the first frame, the outermost */         \
-  "  bl RuntimeStart\n"           /* the start, which never returns */         \
-  "  nop\n"                       /* where a stub's caller restores r2 */      \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                                 \
+  "  bcl 20, 31, 1f\n"            /* lr: the address of 1 */               \
+  "1:\n"                                                                   \
+  "  mflr 12\n"                   /* r12: that address */                  \
+  "  addis 2, 12, .TOC.-1b@ha\n"  /* r2: the TOC pointer, its high half */ \
+  "  addi 2, 2, .TOC.-1b@l\n"     /* and its low half */                   \
+  "  li 0, 0\n"                   /* a zero back chain */                  \
+  "  stdu 0, -32(1)\n"            /* the first frame, the outermost */     \
+  "  bl RuntimeStart\n"           /* the start, which never returns */     \
+  "  nop\n"                       /* where a stub's caller restores r2 */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_PPC64LE_HPP_

@@ -97,17 +97,10 @@ using Relocation = RelocationWithAddend;
 // holds it at main), and a zero back chain at the bottom of the area marks the
 // outermost frame for debuggers; `brasl` sets the return address in r14.
 // clang-format off
-#define RT_ARCH_START_ASM                                                                          \
-  "  .text\n"                                         /* in the code */                            \
-  "  .globl _start\n"                                 /* the entry that the link names */          \
-  "  .type _start, @function\n"                       /* a function, for tools */                  \
-  "_start:\n"                                         /* the kernel enters, r15 at argc */         \
-  RT_ENTRY_CFI_BEGIN                                  /* its unwind record: the outermost frame */ \
-  "  " RT_S390_ADD " %r15, -" RT_S390_SAVE_AREA "\n"  /* the save area that a callee fills */      \
-  "  xc 0(" RT_S390_WORD ", %r15), 0(%r15)\n"         /* its zero back chain: the outermost */     \
-  "  brasl %r14, RuntimeStart\n"                      /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                                    /* the record ends */                        \
-  "  .size _start, . - _start\n"                      /* its size, for tools */
+#define RT_ARCH_START_CODE                                                                     \
+  "  " RT_S390_ADD " %r15, -" RT_S390_SAVE_AREA "\n"  /* the save area that a callee fills */  \
+  "  xc 0(" RT_S390_WORD ", %r15), 0(%r15)\n"         /* its zero back chain: the outermost */ \
+  "  brasl %r14, RuntimeStart\n"                      /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_S390_HPP_

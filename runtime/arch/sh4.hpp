@@ -93,21 +93,14 @@ using Relocation = RelocationWithAddend;
 // `bsrf` adds the distance, loaded from the word after the code, to the
 // address after its delay slot.
 // clang-format off
-#define RT_ARCH_START_ASM                                                               \
-  "  .text\n"                              /* in the code */                            \
-  "  .globl _start\n"                      /* the entry that the link names */          \
-  "  .type _start, @function\n"            /* a function, for tools */                  \
-  "_start:\n"                              /* the kernel enters, r15 at argc */         \
-  RT_ENTRY_CFI_BEGIN                       /* its unwind record: the outermost frame */ \
-  "  mov.l .Lstart_distance, r0\n"         /* r0: how far the start is */               \
-  "  bsrf r0\n"                            /* the start, which never returns */         \
-  "  mov #0, r14\n"                        /* delay slot: no caller's frame pointer */  \
-  ".Lstart_from:\n"                        /* where bsrf counts from */                 \
-  "  .balign 4\n"                                                                       \
-  ".Lstart_distance:\n"                                                                 \
-  "  .long RuntimeStart - .Lstart_from\n"                                               \
-  RT_ENTRY_CFI_END                         /* the record ends */                        \
-  "  .size _start, . - _start\n"           /* its size, for tools */
+#define RT_ARCH_START_CODE                                                             \
+  "  mov.l .Lstart_distance, r0\n"         /* r0: how far the start is */              \
+  "  bsrf r0\n"                            /* the start, which never returns */        \
+  "  mov #0, r14\n"                        /* delay slot: no caller's frame pointer */ \
+  ".Lstart_from:\n"                        /* where bsrf counts from */                \
+  "  .balign 4\n"                                                                      \
+  ".Lstart_distance:\n"                                                                \
+  "  .long RuntimeStart - .Lstart_from\n"
 // clang-format on
 
 #endif  // RUNTIME_ARCH_SH4_HPP_

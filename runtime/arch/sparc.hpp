@@ -137,18 +137,11 @@ using Relocation = RelocationWithAddend;
 // is then ready for a call, once sparc's is made (RT_SPARC_FRAME). A zero
 // frame pointer marks the outermost frame for debuggers.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, sp below argc */       \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  RT_SPARC_FRAME                  /* sparc's frame (sparc64's is there) */     \
-  "  mov %g0, %fp\n"              /* no caller's frame pointer */              \
-  "  call RuntimeStart\n"         /* the start, which never returns */         \
-  "   nop\n"                      /* its delay slot */                         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                          \
+  RT_SPARC_FRAME           /* sparc's frame, which sparc64's has */ \
+  "  mov %g0, %fp\n"       /* no caller's frame pointer */          \
+  "  call RuntimeStart\n"  /* the start, which never returns */     \
+  "   nop\n"               /* its delay slot */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_SPARC_HPP_

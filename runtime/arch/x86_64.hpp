@@ -32,16 +32,9 @@ using Relocation = RelocationWithAddend;
 // psABI promises 16 bytes at process entry; the stack-alignment test holds
 // it at main). A zero rbp marks the outermost frame for debuggers.
 // clang-format off
-#define RT_ARCH_START_ASM                                                      \
-  "  .text\n"                     /* in the code */                            \
-  "  .globl _start\n"             /* the entry that the link names */          \
-  "  .type _start, @function\n"   /* a function, for tools */                  \
-  "_start:\n"                     /* the kernel enters, rsp at argc */         \
-  RT_ENTRY_CFI_BEGIN              /* its unwind record: the outermost frame */ \
-  "  xor %ebp, %ebp\n"            /* no caller's frame pointer */              \
-  "  call RuntimeStart\n"         /* the start, which never returns */         \
-  RT_ENTRY_CFI_END                /* the record ends */                        \
-  "  .size _start, . - _start\n"  /* its size, for tools */
+#define RT_ARCH_START_CODE                                      \
+  "  xor %ebp, %ebp\n"     /* no caller's frame pointer */      \
+  "  call RuntimeStart\n"  /* the start, which never returns */
 // clang-format on
 
 #endif  // RUNTIME_ARCH_X86_64_HPP_
