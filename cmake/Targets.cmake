@@ -7,9 +7,13 @@
 #                                    has none), row_run (natively,
 #                                    qemu or files), row_qemu ("" where
 #                                    none runs or counts its programs),
-#                                    row_debian_13 (whether its g++ is
-#                                    Debian 13's alone) and row_gxx
-#                                    (whether it has a g++ preset)
+#                                    row_debian ("" where Debian has no
+#                                    such architecture), row_debian_13
+#                                    (whether its g++ is Debian 13's
+#                                    alone) and row_gxx (whether it has a
+#                                    g++ preset)
+#   read_tree_row(row)               the same for the row of this tree:
+#                                    its toolchain file's, or gcc's
 set(TARGETS_TABLE ${CMAKE_CURRENT_LIST_DIR}/../docs/targets.md)
 
 function(read_target_lines lines)
@@ -35,6 +39,7 @@ function(read_target_row preset prefix)
       list(GET cells 0 layer)
       list(GET cells 1 twin)
       list(GET cells 2 run)
+      list(GET cells 3 debian)
       list(GET cells 4 compiler)
       string(REPLACE "`" "" layer "${layer}")
       set(twin_name "")
@@ -60,6 +65,11 @@ function(read_target_row preset prefix)
       if(compiler MATCHES "^none")
         set(gxx OFF)
       endif()
+      string(REGEX REPLACE ",.*" "" debian "${debian}")
+      if(debian MATCHES "^none")
+        set(debian "")
+      endif()
+      set(${prefix}_debian "${debian}" PARENT_SCOPE)
       set(${prefix}_layer ${layer} PARENT_SCOPE)
       set(${prefix}_twin "${twin_name}" PARENT_SCOPE)
       set(${prefix}_run ${how} PARENT_SCOPE)
@@ -71,3 +81,13 @@ function(read_target_row preset prefix)
   endforeach()
   message(FATAL_ERROR "${TARGETS_TABLE} has no row for ${preset}")
 endfunction()
+
+# The row of the tree being configured: its toolchain file's
+# (cross_linux.cmake names it), or the native build's.
+macro(read_tree_row prefix)
+  if(cross_preset)
+    read_target_row(${cross_preset} ${prefix})
+  else()
+    read_target_row(gcc ${prefix})
+  endif()
+endmacro()

@@ -1,12 +1,6 @@
 # SPDX-License-Identifier: MIT
 # aarch64: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 183)  # EM_AARCH64
-# Debian has no big-endian arm64, whose programs are packaged as an
-# archive alone (packaging/CMakeLists.txt).
-set(RUNTIME_ARCH_DEBIAN "")
-if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
-  set(RUNTIME_ARCH_DEBIAN arm64)
-endif()
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 1027)  # R_AARCH64_RELATIVE
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "svc 0x0")

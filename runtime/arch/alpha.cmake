@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # alpha: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 36902)  # EM_ALPHA, unofficial as ever
-set(RUNTIME_ARCH_DEBIAN alpha)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 27)  # R_ALPHA_RELATIVE
 # g++ 12 has no -static-pie link here.
 set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})

@@ -2,7 +2,6 @@
 # arc (ARCv2): what the build, its tests and its packages know of the
 # target.
 set(RUNTIME_ARCH_ELF_MACHINE 195)  # EM_ARC_COMPACT2
-set(RUNTIME_ARCH_DEBIAN arc)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 56)  # R_ARC_RELATIVE
 # g++ 12 has no -static-pie link here. ld's default entry is __start, and
 # without --entry it enters at the start of the code.

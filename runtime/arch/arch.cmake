@@ -10,8 +10,6 @@
 # Every family's file sets these, which have no default:
 #
 #   RUNTIME_ARCH_ELF_MACHINE          the programs' e_machine
-#   RUNTIME_ARCH_DEBIAN               Debian's name of the architecture,
-#                                     "" where Debian has none
 #   RUNTIME_ARCH_RELATIVE_RELOCATION  the header's kRelativeRelocation
 #   RUNTIME_ARCH_SYSCALL_INSTRUCTION  the system call instruction's forms
 #   RUNTIME_ARCH_KERNEL_ENTRIES       every mnemonic that enters the kernel
@@ -102,7 +100,7 @@ set(RUNTIME_ARCH_ENTRY_RESERVES 0)
 # for the target (runtime/arch/build_facts_test.cpp).
 set(RUNTIME_ARCH_KERNEL_FACTS)
 include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
-foreach(fact IN ITEMS ELF_MACHINE DEBIAN RELATIVE_RELOCATION
+foreach(fact IN ITEMS ELF_MACHINE RELATIVE_RELOCATION
     SYSCALL_INSTRUCTION KERNEL_ENTRIES)
   if(NOT DEFINED RUNTIME_ARCH_${fact})
     message(FATAL_ERROR "runtime/arch/${family}.cmake sets no "

@@ -1,28 +1,12 @@
 # SPDX-License-Identifier: MIT
 # 32-bit ARM, the EABI: what the build, its tests and its packages know of
-# the target. Debian's two ports of it differ in the floating-point calling
-# convention, which the compiler's target decides: armhf passes floats in
-# VFP registers, armel does not.
-include(CheckCXXSourceCompiles)
-check_cxx_source_compiles([[
-#if !defined(__ARM_PCS_VFP)
-#error "soft-float calling convention"
-#endif
-int main() {}
-]] RUNTIME_ARCH_ARM_HARD_FLOAT)
+# the target.
 set(RUNTIME_ARCH_ELF_MACHINE 40)  # EM_ARM
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 23)  # R_ARM_RELATIVE
-if(RUNTIME_ARCH_ARM_HARD_FLOAT)
-  set(RUNTIME_ARCH_DEBIAN armhf)
-else()
-  set(RUNTIME_ARCH_DEBIAN armel)
-endif()
-# armeb, big-endian, which Debian does not build: dpkg's armeb is the old
-# ABI's (armeb-linux-gnu), none is the EABI's, so the programs are packaged
-# as an archive alone; and its compiler's libgcc is armel's,
+# armeb, big-endian, which Debian does not build (dpkg's armeb is the old
+# ABI's, armeb-linux-gnu): its compiler's libgcc is armel's,
 # little-endian, so the run time brings the EABI's 64-bit division.
 if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
-  set(RUNTIME_ARCH_DEBIAN "")
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_COMPILER_CALLS eabi_division)
 endif()

@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: MIT
 # hexagon: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 164)  # EM_QDSP6
-# Debian has no hexagon: the programs are packaged as an archive alone.
-set(RUNTIME_ARCH_DEBIAN "")
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 35)  # R_HEX_RELATIVE
 # clang-19 makes an ET_EXEC of a -static-pie here; these ask the linker
 # for the position-independent executable with no interpreter.

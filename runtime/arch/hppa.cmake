@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # hppa: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 15)  # EM_PARISC
-set(RUNTIME_ARCH_DEBIAN hppa)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 1)  # R_PARISC_DIR32
 set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 # g++ 12 has no -static-pie link here.

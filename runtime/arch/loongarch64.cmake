@@ -2,7 +2,6 @@
 # loongarch64: what the build, its tests and its packages know of the
 # target.
 set(RUNTIME_ARCH_ELF_MACHINE 258)  # EM_LOONGARCH
-set(RUNTIME_ARCH_DEBIAN loong64)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_LARCH_RELATIVE
 # clang-19 vectorises with LSX by default, which qemu-loongarch64 7.2 does
 # not run (SIGILL, in memset at -Os); g++ 14 takes the option too.

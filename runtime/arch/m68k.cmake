@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # m68k: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 4)  # EM_68K
-set(RUNTIME_ARCH_DEBIAN m68k)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_68K_RELATIVE
 # Position-independent code reaches its data through the GOT, whose words
 # a static-pie must relocate before the start's C++ can read anything;

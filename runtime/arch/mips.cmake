@@ -1,28 +1,15 @@
 # SPDX-License-Identifier: MIT
 # MIPS: what the build, its tests and its packages know of the target, in
-# the ABI, byte order and release that the compiler builds for. The kernel
-# names the processor mips or mips64 in either byte order, so the compiler
-# tells the port: Debian's name is mips, then 64 for n64 or n32 for n32
-# (o32 otherwise), r6 for release 6 and el for little-endian (mipsel,
-# mips64r6el, mipsn32el, ...).
+# the ABI that the compiler builds for.
 set(RUNTIME_ARCH_ELF_MACHINE 8)  # EM_MIPS
 include(CheckCXXSourceCompiles)
-check_cxx_source_compiles([[
-  #if __mips_isa_rev < 6
-  #error "an earlier release"
-  #endif
-  int main() {}]] RUNTIME_ARCH_MIPS_RELEASE_6)
 check_cxx_source_compiles([[
   #if _MIPS_SIM != _ABIN32
   #error "another ABI"
   #endif
   int main() {}]] RUNTIME_ARCH_MIPS_N32)
-set(RUNTIME_ARCH_DEBIAN mips)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 0)  # none: the entry moves the GOT
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  string(APPEND RUNTIME_ARCH_DEBIAN 64)
-elseif(RUNTIME_ARCH_MIPS_N32)
-  string(APPEND RUNTIME_ARCH_DEBIAN n32)
+if(RUNTIME_ARCH_MIPS_N32)
   # Its unoptimised data holds these, which the start applies.
   set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_MIPS_REL32
   # The compiler's libgcc is n64's; n32's 64-bit registers divide alone.
@@ -39,12 +26,6 @@ elseif(RUNTIME_ARCH_MIPS_N32)
     set(RUNTIME_ARCH_UNWIND_OPTIONS -fno-asynchronous-unwind-tables
       -fno-unwind-tables)
   endif()
-endif()
-if(RUNTIME_ARCH_MIPS_RELEASE_6)
-  string(APPEND RUNTIME_ARCH_DEBIAN r6)
-endif()
-if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
-  string(APPEND RUNTIME_ARCH_DEBIAN el)
 endif()
 # ld's default entry on MIPS is __start.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start)

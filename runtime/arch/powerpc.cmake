@@ -2,7 +2,6 @@
 # 32-bit powerpc: what the build, its tests and its packages know of the
 # target.
 set(RUNTIME_ARCH_ELF_MACHINE 20)  # EM_PPC
-set(RUNTIME_ARCH_DEBIAN powerpc)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC_RELATIVE
 set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 # More than elsewhere, for what no hand-written program needs: compiled

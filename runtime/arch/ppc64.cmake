@@ -2,7 +2,6 @@
 # ppc64, big-endian with the ELFv1 ABI: what the build, its tests and its
 # packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 21)  # EM_PPC64
-set(RUNTIME_ARCH_DEBIAN ppc64)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC64_RELATIVE
 set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 # The link address of the entry's code, for its descriptor, in the

@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # ppc64le: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 21)  # EM_PPC64
-set(RUNTIME_ARCH_DEBIAN ppc64el)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_PPC64_RELATIVE
 # More than elsewhere, as ppc64le has no PC-relative data addressing:
 # each address takes two instructions from the TOC, which g++ spends on

@@ -2,11 +2,9 @@
 # riscv64 and riscv32: what the build, its tests and its packages know of
 # the target.
 set(RUNTIME_ARCH_ELF_MACHINE 243)  # EM_RISCV
-set(RUNTIME_ARCH_DEBIAN riscv64)
 # Debian has no riscv32, nor a libgcc for it: riscv64's compiler names its
 # own, which the run time's division replaces.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(RUNTIME_ARCH_DEBIAN "")
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_COMPILER_CALLS division)
 endif()

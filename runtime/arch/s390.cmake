@@ -2,12 +2,10 @@
 # s390x and s390's 31-bit ABI: what the build, its tests and its packages
 # know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 22)  # EM_S390
-set(RUNTIME_ARCH_DEBIAN s390x)
 # s390x's compiler builds s390, whose libgcc it lacks without its 31-bit
 # multilib: it names its own 64-bit one, which the tree leaves out, and the
 # run time brings the 64-bit division.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(RUNTIME_ARCH_DEBIAN s390)
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_COMPILER_CALLS division)
 endif()

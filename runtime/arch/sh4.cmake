@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # sh4: what the build, its tests and its packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 42)  # EM_SH
-set(RUNTIME_ARCH_DEBIAN sh4)
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 165)  # R_SH_RELATIVE
 # g++ 12 has no -static-pie link here.
 set(RUNTIME_ARCH_STATIC_PIE_OPTIONS ${RUNTIME_ARCH_PIE_LINK})

@@ -2,13 +2,11 @@
 # sparc64 and 32-bit sparc (V8+): what the build, its tests and its
 # packages know of the target.
 set(RUNTIME_ARCH_ELF_MACHINE 43)  # EM_SPARCV9
-set(RUNTIME_ARCH_DEBIAN sparc64)
 # sparc64's compiler builds 32-bit sparc, whose libgcc it lacks without
 # its 32-bit multilib: it names its own 64-bit one, which the tree leaves
 # out, and the run time brings the 64-bit division.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(RUNTIME_ARCH_ELF_MACHINE 18)  # EM_SPARC32PLUS
-  set(RUNTIME_ARCH_DEBIAN sparc)
   set(RUNTIME_ARCH_LIBGCC OFF)
   list(APPEND RUNTIME_ARCH_COMPILER_CALLS division)
 endif()
