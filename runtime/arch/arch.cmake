@@ -58,8 +58,6 @@ set(RUNTIME_ARCH_PIE_LINK -pie LINKER:--no-dynamic-linker LINKER:-z,text)
 set(RUNTIME_ARCH_LINK_OPTIONS)
 # The dynamic relocation table's section, where the run time needs one.
 set(RUNTIME_ARCH_RELOCATIONS .rela.dyn)
-# How many times its hand-written floor's instructions a program may run.
-set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.5)
 # Whether the entry moves the GOT by the load bias.
 set(RUNTIME_ARCH_GOT_FIXUP OFF)
 # Whether the linker starts the data on a page of the file of its own.

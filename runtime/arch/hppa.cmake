@@ -13,10 +13,6 @@ set(RUNTIME_ARCH_DATA_PAGE_OF_ITS_OWN ON)
 # With debug information, g++ has the assembler write a version note
 # (.version "01.01") into each object.
 set(RUNTIME_ARCH_UNNEEDED_SECTIONS .note)
-# More than elsewhere, as hppa has no addressing of data relative to the
-# program counter: each address is loaded from the GOT, whose words the
-# entry relocates at ten instructions each, before RuntimeStart.
-set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "be,l 100(sr2,r0),sr0,r31")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "be|be,n|be,l|be,l,n|ble|ble,n")

@@ -40,13 +40,6 @@ endif()
 set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 # The entry moves the GOT's local entries by the load bias.
 set(RUNTIME_ARCH_GOT_FIXUP ON)
-# More than elsewhere, for what no hand-written program needs: it reaches
-# its data from the program counter, where compiled code goes through the
-# GOT, which the entry moves an entry at a time. Each section that the code
-# reaches through a GOT page (its texts, the disposition, the rest of the
-# write) makes the linker reserve the GOT more entries, and both compilers
-# load each address in two instructions.
-set(RUNTIME_ARCH_INSTRUCTION_FACTOR 4.5)
 # Its records have no addend: the table is .rel.dyn.
 set(RUNTIME_ARCH_RELOCATIONS .rel.dyn)
 # How the code enters the kernel.

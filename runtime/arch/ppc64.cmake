@@ -9,11 +9,6 @@ set(RUNTIME_ARCH_ENTRY_RELOCATES ON)
 set(RUNTIME_ARCH_LAYOUT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ppc64.ld)
 # The entry point is a function descriptor.
 set(RUNTIME_ARCH_ENTRY_DESCRIPTOR ON)
-# More than elsewhere: the entry applies the records of every function's
-# descriptor, which nothing reads but which would otherwise be left
-# unapplied, seven instructions a record (two a function); and each
-# address takes two instructions from the TOC, as on ppc64le.
-set(RUNTIME_ARCH_INSTRUCTION_FACTOR 5)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "sc")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "sc|scv")

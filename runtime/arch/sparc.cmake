@@ -14,12 +14,6 @@ set(RUNTIME_ARCH_RELATIVE_RELOCATION 22)  # R_SPARC_RELATIVE
 # ld aligns segments to 1 MiB here, which puts the data a page away from
 # the code; sparc64's pages are 8 KiB, a 32-bit program's too.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:-z,max-page-size=0x2000)
-# More than elsewhere, as sparc has no PC-relative data addressing: the
-# code finds the GOT through a call to a thunk, each address takes three
-# instructions from it, and RuntimeStart opens a register window; and the
-# branch that turns a failure into -errno follows every call,
-# rt_sigaction's and exit_group's too.
-set(RUNTIME_ARCH_INSTRUCTION_FACTOR 2.7)
 # How the code enters the kernel.
 # qemu-user 7.2 takes the 32-bit table's trap, ta 0x10, as this one, so
 # only the ELF test can tell a wrong trap here.
