@@ -15,7 +15,7 @@ static_assert(rt::internal::arch::kRelativeRelocation != 0,
 extern "C" [[noreturn]] void RuntimeRelocatingStart() {
   namespace sys = rt::internal::sys;
   rt::internal::ApplyRelativeRelocations();
-  rt::internal::IgnoreFileSizeSignal();
+  rt::internal::DisarmFileSizeSignal();
   static_cast<void>(ProgramMain());
   sys::ExitGroup(0);
 }

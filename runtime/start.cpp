@@ -20,7 +20,7 @@
 // unasked.
 extern "C" [[gnu::used, gnu::flatten, noreturn]] void RuntimeStart() {
   namespace sys = rt::internal::sys;
-  rt::internal::IgnoreFileSizeSignal();
+  rt::internal::DisarmFileSizeSignal();
   static_cast<void>(ProgramMain());
   sys::ExitGroup(0);
 }
