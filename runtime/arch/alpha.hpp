@@ -10,6 +10,7 @@
 #define RUNTIME_ARCH_ALPHA_HPP_
 
 #include "runtime/arch/bare_sigaction.hpp"
+#include "runtime/arch/flagged_answer.hpp"
 #include "runtime/arch/relocation.hpp"
 
 #define RT_ALPHA_CLOBBERS                                                 \
@@ -60,13 +61,6 @@ long Syscall3(long a, long b, long c) {
 
 // rt_sigaction takes a fifth argument here, the restorer, which only a
 // handler needs: the run time's one call sets SIG_IGN.
-// What the kernel leaves of a call: v0, and a3, nonzero where v0 is an
-// errno.
-struct Answer {
-  long v0;
-  long a3;
-};
-
 template <long kNumber>
 Answer Trap4(long a, long b, long c, long d) {
   register long v0 asm("$0") = kNumber;
@@ -79,19 +73,6 @@ Answer Trap4(long a, long b, long c, long d) {
                :
                : RT_ALPHA_CLOBBERS, "$20", "$21");
   return {v0, a3};
-}
-
-template <long kNumber>
-long Syscall4(long a, long b, long c, long d) {
-  const Answer answer = Trap4<kNumber>(a, b, c, d);
-  return answer.a3 != 0 ? -answer.v0 : answer.v0;
-}
-
-// v0 as the kernel leaves it: an errno where the call failed.
-#define RT_ARCH_RAW_SYSCALL4
-template <long kNumber>
-long RawSyscall4(long a, long b, long c, long d) {
-  return Trap4<kNumber>(a, b, c, d).v0;
 }
 
 // The kernel's struct sigaction on alpha has no restorer (rt_sigaction

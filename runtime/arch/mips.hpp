@@ -21,6 +21,7 @@
 #ifndef RUNTIME_ARCH_MIPS_HPP_
 #define RUNTIME_ARCH_MIPS_HPP_
 
+#include "runtime/arch/flagged_answer.hpp"
 #include "runtime/arch/relocation.hpp"
 #include "runtime/arch/signal_set.hpp"
 
@@ -70,13 +71,6 @@ long Syscall3(long a, long b, long c) {
   return a3 != 0 ? -v0 : v0;
 }
 
-// What the kernel leaves of a call: v0, and a3, nonzero where v0 is an
-// errno.
-struct Answer {
-  long v0;
-  long a3;
-};
-
 template <long kNumber>
 Answer Trap4(long a, long b, long c, long d) {
   register long v0 asm("$2");
@@ -89,19 +83,6 @@ Answer Trap4(long a, long b, long c, long d) {
                : "i"(kNumber), "r"(a0), "r"(a1), "r"(a2)
                : RT_MIPS_SYSCALL_CLOBBERS);
   return {v0, a3};
-}
-
-template <long kNumber>
-long Syscall4(long a, long b, long c, long d) {
-  const Answer answer = Trap4<kNumber>(a, b, c, d);
-  return answer.a3 != 0 ? -answer.v0 : answer.v0;
-}
-
-// v0 as the kernel leaves it: an errno where the call failed.
-#define RT_ARCH_RAW_SYSCALL4
-template <long kNumber>
-long RawSyscall4(long a, long b, long c, long d) {
-  return Trap4<kNumber>(a, b, c, d).v0;
 }
 
 // The kernel's struct sigaction on MIPS: the flags first, as an unsigned
