@@ -2,17 +2,28 @@
 // Write-a-line: writes its operands to standard output in their default
 // form, one blank between them and one line feed after the last. A string's
 // default form is its bytes; a signed integer's, its decimal digits. The
-// whole line leaves in one gathered write, which goes on after a partial
-// write. A line takes at most 512 operands, so that it fits one writev;
-// more do not compile. The operation is inlined into its caller, so that an
-// optimised program counts a string literal's length when it is compiled,
-// as it has no strlen to count it with when it runs; a string is an
-// rt::Text, whose length a literal carries, so that an unoptimised build
-// needs none either.
+// whole line leaves in one write, which goes on after a partial write.
 //
-//   static_cast<void>(rt::WriteLine("sum", 2, -3));   // writes "sum 2 -3\n"
-//   static_cast<void>(rt::WriteLine(':'));            // does not compile
-//   static_cast<void>(rt::WriteLine(":"));            // writes ":\n"
+// Where every operand is known when the program is compiled, give them as
+// template arguments (an rt::Literal or a signed integer each): the line is
+// formed then, whatever its length, and written from the program's
+// read-only data. Operands known only when it runs are passed as
+// arguments: a line of up to 4,096 bytes is copied into one buffer on the
+// stack and written whole; a longer one is handed to the kernel as its
+// pieces, with no copy, and a line then takes at most 512 operands, so that
+// it fits one writev; more do not compile. Either form is inlined into its
+// caller, so that an optimised program counts a string literal's length
+// when it is compiled, as it has no strlen to count it with when it runs;
+// a string is an rt::Text, whose length a literal carries, so that an
+// unoptimised build needs none either.
+//
+//   constexpr rt::Int64 result = 4;
+//   static_cast<void>(rt::WriteLine<result>());       // writes "4\n"
+//   static_cast<void>(rt::WriteLine<rt::Literal("sum"), 2, -3>());
+//                                                    // writes "sum 2 -3\n"
+//   static_cast<void>(rt::WriteLine("sum", n));  // "sum ", n's digits, "\n"
+//   static_cast<void>(rt::WriteLine(':'));        // does not compile
+//   static_cast<void>(rt::WriteLine(":"));        // writes ":\n"
 //
 // A character is not an integer here: every character type (char, signed
 // and unsigned char, wchar_t, char8_t, char16_t, char32_t) is refused at
@@ -25,12 +36,14 @@
 
 #include "runtime/integers.hpp"
 #include "runtime/internal/array.hpp"
+#include "runtime/internal/constant_text.hpp"
 #include "runtime/internal/decimal.hpp"
 #include "runtime/internal/index_sequence.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/internal/type_traits.hpp"
 #include "runtime/internal/write_texts.hpp"
+#include "runtime/literal.hpp"
 #include "runtime/text.hpp"
 #include "runtime/write_result.hpp"
 
@@ -56,6 +69,31 @@ template <typename... Operands>
 concept LineOperands = kAllTrue<LineOperand<Operands>...>;
 template <typename... Operands>
 concept AnyCharacter = !kAllTrue<!Character<Operands>...>;
+
+// What a line asks of its operands, however they are given.
+template <typename... Operands>
+constexpr void CheckLineOperands() {
+  static_assert(sizeof...(Operands) > 0, "a line needs an operand");
+  static_assert(!AnyCharacter<Operands...>,
+                "WriteLine takes no character: pass a string (\":\" rather "
+                "than ':'), or widen an 8-bit integer to int");
+}
+
+// A template argument of class type is a const object, and its decltype
+// is const to g++.
+template <typename T>
+inline constexpr bool kIsLiteral = false;
+template <Size kSize>
+inline constexpr bool kIsLiteral<Literal<kSize>> = true;
+template <Size kSize>
+inline constexpr bool kIsLiteral<const Literal<kSize>> = true;
+
+// What write-a-line takes as a template argument: a literal or a signed
+// integer, or a character, which passes only to be refused.
+template <typename... Operands>
+concept ConstantLineOperands =
+    kAllTrue<(kIsLiteral<Operands> || SignedIntegral<Operands> ||
+              Character<Operands>)...>;
 
 inline Text DefaultForm(Text text) { return text; }
 
@@ -110,23 +148,72 @@ Array<Text, sizeof...(kPlaces)> LineTexts(IndexSequence<kPlaces...> /*places*/,
   return {{LineText<kPlaces, sizeof...(kPlaces) - 1>(forms)...}};
 }
 
+// The decimal digits of `value`, formed when the program is compiled.
+template <Int64 value>
+consteval auto DecimalLiteral() {
+  const Decimal decimal(value);
+  const Array<Text, 1> digits{{decimal.view()}};
+  return Concatenated<Decimal(value).view().size()>(digits);
+}
+
+template <Int64 value>
+inline constexpr auto kDecimalLiteral = DecimalLiteral<value>();
+
+template <auto operand>
+consteval Text ConstantForm() {
+  if constexpr (SignedIntegral<decltype(operand)>) {
+    return kDecimalLiteral<Int64{operand}>;
+  } else {
+    return operand;
+  }
+}
+
+// The whole line of `operands`, formed when compiled.
+template <auto... operands>
+consteval auto ConstantLine() {
+  constexpr Size kCount = sizeof...(operands);
+  constexpr Array<Text, kCount> kForms{{ConstantForm<operands>()...}};
+  Array<Text, 2 * kCount> texts;
+  for (Size i = 0; i < kCount; ++i) {
+    texts[2 * i] = kForms[i];
+    texts[2 * i + 1] = i + 1 == kCount ? "\n" : " ";
+  }
+  // Each operand's form, and a blank or the line feed after each.
+  return Concatenated<ConcatenatedSize(kForms) + kCount>(texts);
+}
+
 }  // namespace internal
 
-// The same, through `kernel`: the seam that tests replace.
+// The line formed when the program is compiled, through `kernel`: the
+// seam that tests replace.
+template <auto... operands, internal::Kernel K>
+[[gnu::always_inline]] inline WriteResult WriteLine(K& kernel)
+  requires internal::ConstantLineOperands<decltype(operands)...>
+{
+  internal::CheckLineOperands<decltype(operands)...>();
+  return internal::WriteConstant<internal::ConstantLine<operands...>()>(kernel);
+}
+
+template <auto... operands>
+[[gnu::always_inline]] inline WriteResult WriteLine()
+  requires internal::ConstantLineOperands<decltype(operands)...>
+{
+  internal::SystemKernel kernel;
+  return WriteLine<operands...>(kernel);
+}
+
+// The line formed when the program runs, through `kernel`.
 template <internal::Kernel K, typename... Operands>
 [[gnu::always_inline]] inline WriteResult WriteLine(K& kernel,
                                                     const Operands&... operands)
   requires internal::LineOperands<Operands...>
 {
-  static_assert(sizeof...(Operands) > 0, "a line needs an operand");
+  internal::CheckLineOperands<Operands...>();
   static_assert(
       2 * sizeof...(Operands) <= internal::abi::kIovMax,
       "WriteLine takes at most 512 operands: with a blank or the line "
       "feed after each they make the 1,024 pieces that one writev "
       "takes");
-  static_assert(!internal::AnyCharacter<Operands...>,
-                "WriteLine takes no character: pass a string (\":\" rather "
-                "than ':'), or widen an 8-bit integer to int");
   // The default forms live here until the write is done; the texts point
   // into them.
   const internal::LineForms<internal::MakeIndexSequence<sizeof...(Operands)>,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "runtime/literal.hpp"
 #include "runtime/testing/fake_kernel.hpp"
 #include "runtime/write_line.hpp"
 
@@ -38,11 +39,18 @@ template <std::size_t... kIndices>
   static_cast<void>(rt::WriteLine(kernel, U'a'));
 #elif defined(REJECTS_CHARACTER_AMONG_OTHERS)
   static_cast<void>(rt::WriteLine(kernel, "sum", 2, '='));
+#elif defined(REJECTS_KNOWN_CHAR)
+  // A template argument is refused the same way.
+  static_cast<void>(rt::WriteLine<':'>(kernel));
+#elif defined(REJECTS_KNOWN_CHARACTER_AMONG_OTHERS)
+  static_cast<void>(rt::WriteLine<rt::Literal("sum"), 2, u8'='>(kernel));
 #elif defined(REJECTS_513_OPERANDS)
   // 1,026 pieces: Linux's writev would refuse the whole line.
   WriteOperands(kernel, std::make_index_sequence<513>());
 #else
   static_cast<void>(rt::WriteLine(kernel, ":", int{std::int8_t{-1}}));
+  static_cast<void>(
+      rt::WriteLine<rt::Literal(":"), int{std::int8_t{-1}}>(kernel));
   // The most that a line takes: 1,024 pieces, each operand's and its blank
   // or line feed.
   WriteOperands(kernel, std::make_index_sequence<512>());

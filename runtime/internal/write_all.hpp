@@ -9,7 +9,8 @@
 // may (every count from one byte to all offered, nothing, more than
 // offered, EINTR, EAGAIN and each hard error; for the wait, ready, POLLERR,
 // POLLHUP, POLLNVAL, nothing, EINTR and each error), in every sequence up
-// to a depth, over every list of up to 4 pieces of 0 to 3 bytes, and after
+// to a depth, over every list of up to 4 pieces of 0 to 3 bytes, both as
+// the pieces and formed whole into one buffer (write_texts.hpp), and after
 // that depth co-operating or repeating its last answer. Every run must
 // deliver a prefix of the text, in order and none of it twice, from
 // non-empty pieces of its own; all of it unless an answer stopped the loop;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The write loop against every sequence of kernel answers up to a depth,
 // over every list of up to 4 pieces of 0 to 3 bytes (write_all.hpp says
-// what that proves). Each run is judged by properties, not by a list of
-// expected outcomes, and the first run that breaks one is reported with the
-// pieces and the answers that led to it.
+// what that proves): the pieces as they are, and formed whole into one
+// buffer first, as the output operations form a text that fits one. Each
+// run is judged by properties, not by a list of expected outcomes, and the
+// first run that breaks one is reported with the pieces and the answers
+// that led to it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "runtime/internal/write_all.hpp"
+#include "runtime/internal/write_texts.hpp"
 #include "runtime/testing/gatherings.hpp"
 #include "runtime/testing/model_kernel.hpp"
 
@@ -62,6 +65,22 @@ std::string_view TextOf(const std::vector<int>& lengths) {
   return kText.substr(0, size);
 }
 
+// How a list of texts reaches the write loop: as its pieces, or formed
+// whole into one buffer.
+enum class Path { kPieces, kWhole };
+
+// The one piece of `lengths`' texts formed whole in `buffer`.
+std::vector<abi::IoVec> FormedWhole(const std::vector<int>& lengths,
+                                    char* buffer) {
+  std::vector<Text> texts;
+  for (const abi::IoVec& piece : PiecesOf(lengths)) {
+    texts.emplace_back(static_cast<const char*>(piece.base), piece.length);
+  }
+  const Formed formed = FormWhole(texts, buffer);
+  if (!formed.fits) return {};
+  return {PieceOf(formed.whole)};
+}
+
 bool Stops(Answered answered) {
   return answered == Answered::kNothing || answered == Answered::kFailed;
 }
@@ -89,9 +108,10 @@ std::string BrokenProperty(const ModelKernel& kernel, const WriteResult& result,
   return "";
 }
 
-std::string Describe(const std::vector<int>& lengths, Tail tail,
+std::string Describe(Path path, const std::vector<int>& lengths, Tail tail,
                      const ModelKernel& kernel) {
-  std::string out = "pieces of";
+  std::string out = path == Path::kWhole ? "formed whole from " : "";
+  out += "pieces of";
   for (const int length : lengths) {
     out += ' ';
     out += std::to_string(length);
@@ -111,10 +131,15 @@ std::string Describe(const std::vector<int>& lengths, Tail tail,
 
 // Runs every sequence of answers to the depth against one list of pieces
 // and one tail; returns the first broken property, described, or "".
-std::string FirstBrokenRun(Gathering gathering, const std::vector<int>& lengths,
-                           Tail tail, long& sequences) {
+std::string FirstBrokenRun(Gathering gathering, Path path,
+                           const std::vector<int>& lengths, Tail tail,
+                           long& sequences) {
   const std::string_view text = TextOf(lengths);
-  const std::vector<abi::IoVec> pieces = PiecesOf(lengths);
+  std::vector<char> whole(kWholeTextBound);
+  const std::vector<abi::IoVec> pieces =
+      path == Path::kWhole ? FormedWhole(lengths, whole.data())
+                           : PiecesOf(lengths);
+  if (pieces.empty() && path == Path::kWhole) return "no whole text formed";
   ChoiceSequences choices(WRITE_ALL_PROOF_DEPTH);
   do {
     ++sequences;
@@ -132,7 +157,7 @@ std::string FirstBrokenRun(Gathering gathering, const std::vector<int>& lengths,
     std::string broken = BrokenProperty(kernel, result, text);
     if (!broken.empty()) {
       broken += " (";
-      broken += Describe(lengths, tail, kernel);
+      broken += Describe(path, lengths, tail, kernel);
       return broken + ')';
     }
   } while (choices.Next());
@@ -153,10 +178,12 @@ TEST_P(WriteAllProof, EverySequenceOfAnswersToTheDepthKeepsEveryProperty) {
   for (const std::vector<int>& lengths : EveryListOfLengths()) {
     // A first writev has at least one answer per byte and 11 others.
     const auto bytes = static_cast<long>(TextOf(lengths).size());
-    if (bytes > 0) least_sequences += 2 * (11 + bytes);
-    for (const Tail tail : {Tail::kCooperate, Tail::kRepeat}) {
-      if (failure.empty()) {
-        failure = FirstBrokenRun(GetParam(), lengths, tail, sequences);
+    if (bytes > 0) least_sequences += 4 * (11 + bytes);
+    for (const Path path : {Path::kPieces, Path::kWhole}) {
+      for (const Tail tail : {Tail::kCooperate, Tail::kRepeat}) {
+        if (failure.empty()) {
+          failure = FirstBrokenRun(GetParam(), path, lengths, tail, sequences);
+        }
       }
     }
   }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Writes texts to a descriptor as one text, in order, as both output
-// operations do once they have their texts. The empty ones are left out
-// before the kernel sees them: where their lengths are known when the
-// program is compiled, only the pieces that the kernel is handed are
-// stored.
+// operations do once they have their texts. Texts that hold at most
+// kWholeTextBound bytes together are copied into one buffer and handed to
+// the kernel whole, in one call: a file whose driver takes only plain
+// writes (procfs, for one) then gets the text in one write, not one a
+// piece. Longer ones go as their non-empty pieces, which the kernel
+// gathers, so that no text is too long for the stack. One text is handed
+// over as it is, uncopied.
 //
 //   const Array<Text, 3> texts{"Hello ", name, ""};
 //   const WriteResult result = WriteTexts(kernel, abi::kStdout, texts);
@@ -20,10 +23,45 @@
 
 namespace rt::internal {
 
+// The longest text formed whole at run time: a pipe's PIPE_BUF, the most
+// that a pipe takes atomically, and one page of the stack.
+inline constexpr Size kWholeTextBound = 4096;
+
+// What FormWhole made of its texts: all of them, one after another in the
+// buffer, or, where they hold more than kWholeTextBound bytes together,
+// nothing.
+struct Formed {
+  bool fits;
+  Text whole;
+};
+
+// Copies `texts` one after another into `buffer`, of kWholeTextBound
+// bytes, if together they fit there. No byte is written past the text.
+template <typename Texts>
+Formed FormWhole(const Texts& texts, char* buffer) {
+  Size bytes = 0;
+  for (const Text text : texts) {
+    if (text.size() > kWholeTextBound - bytes) return {false, {}};
+    bytes += text.size();
+  }
+  char* at = buffer;
+  for (const Text text : texts) {
+    for (Size i = 0; i < text.size(); ++i) *at++ = text[i];
+  }
+  return {true, {buffer, bytes}};
+}
+
 template <Kernel K, Size kCount>
 [[gnu::always_inline]] inline WriteResult WriteTexts(
     K& kernel, int fd, const Array<Text, kCount>& texts) {
   static_assert(kCount <= abi::kIovMax);
+  if constexpr (kCount > 1) {
+    char buffer[kWholeTextBound];
+    const Formed formed = FormWhole(texts, buffer);
+    if (formed.fits) {
+      return WriteTexts(kernel, fd, Array<Text, 1>{{formed.whole}});
+    }
+  }
   Array<abi::IoVec, kCount> pieces;
   return WriteGathered(kernel, fd, pieces.data(),
                        GatherPieces(texts, pieces.data()));

@@ -33,6 +33,8 @@ class FakeKernel {
 
   std::string written;
   int writev_calls = 0;
+  // How many pieces the last writev was handed.
+  int last_pieces = 0;
   // Pieces with nothing in them that a writev was handed: an output
   // operation leaves them out, so that the kernel never sees one.
   int empty_pieces = 0;
@@ -44,6 +46,7 @@ class FakeKernel {
   long Writev(int fd, const IoVec* pieces, int count) {
     ++writev_calls;
     last_fd = fd;
+    last_pieces = count;
     if (count < 0) return -EINVAL;  // As the kernel answers.
     for (int i = 0; i < count; ++i) {
       if (pieces[i].length == 0) ++empty_pieces;

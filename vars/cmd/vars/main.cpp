@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // vars: writes one titled value on standard output.
+#include "runtime/literal.hpp"
 #include "runtime/write_formatted.hpp"
 
-// A string_view literal carries its length, which a plain literal's
-// conversion would count with strlen in an unoptimised build.
+// The value and the format are template arguments, so that the line is
+// formed when the program is compiled and leaves whole, in one write.
 int main() {
-  const rt::Text title = "lolkek";
-  static_cast<void>(rt::WriteFormatted("Title: %s\n", title));
+  constexpr rt::Literal title = "lolkek";
+  static_cast<void>(rt::WriteFormatted<"Title: %s\n", title>());
 }

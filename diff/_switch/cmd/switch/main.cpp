@@ -2,6 +2,4 @@
 // switch: greets one fixed name on standard output.
 #include "internal/switchpkg/switch.hpp"
 
-// A string_view literal carries its length, which a plain literal's
-// conversion would count with strlen in an unoptimised build.
-int main() { switchpkg::Say("Zemb"); }
+int main() { switchpkg::Say<"Zemb">(); }

@@ -16,16 +16,15 @@ namespace {
 // among them is one of them, and a format character is no placeholder.
 struct Greeting {
   const char* what;
-  std::string_view name;
+  void (*say)();
   std::string_view written;
 };
 
 constexpr Greeting kGreetings[] = {
-    {"TheNameWithNothingAfterIt", "Zemb", "Hello Zemb"},
-    {"TheEmptyNameWithHelloAndABlank", "", "Hello "},
-    {"FormatCharactersAsTheyAre", "%s%d%n%", "Hello %s%d%n%"},
-    {"ANameWithANulWhole", std::string_view("a\0b", 3),
-     std::string_view("Hello a\0b", 9)},
+    {"TheNameWithNothingAfterIt", &Say<"Zemb">, "Hello Zemb"},
+    {"TheEmptyNameWithHelloAndABlank", &Say<"">, "Hello "},
+    {"FormatCharactersAsTheyAre", &Say<"%s%d%n%">, "Hello %s%d%n%"},
+    {"ANameWithANulWhole", &Say<"a\0b">, std::string_view("Hello a\0b", 9)},
 };
 
 void PrintTo(const Greeting& greeting, std::ostream* out) {
@@ -76,7 +75,7 @@ class SayTest : public testing::TestWithParam<Greeting> {
 };
 
 TEST_P(SayTest, Greets) {
-  Say(GetParam().name);
+  GetParam().say();
   EXPECT_EQ(Written(), GetParam().written);
 }
 
