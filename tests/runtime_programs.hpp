@@ -5,6 +5,7 @@
 #ifndef TESTS_RUNTIME_PROGRAMS_HPP_
 #define TESTS_RUNTIME_PROGRAMS_HPP_
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "tests/tested_tree.hpp"
 
 namespace tests {
+
+// long_line's text, longer than the buffer that forms a line whole.
+inline const std::string kLongLine = std::string(4096, 'x') + "  end\n";
 
 // Those that the tree built, from the tree (tested_tree.hpp): it builds
 // entry_relocations only where the entry applies the relocation records.
@@ -26,6 +30,7 @@ inline const std::vector<Program> kRuntimePrograms = [] {
       {"entry_relocations", ProgramPath("entry_relocations"),
        "places that are wrong: 0\n"},
       {"trap_arguments", ProgramPath("trap_arguments"), "system calls made\n"},
+      {"long_line", ProgramPath("long_line"), kLongLine.c_str()},
   };
   std::vector<Program> built;
   for (const Program& program : all) {

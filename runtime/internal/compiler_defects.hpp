@@ -13,7 +13,9 @@
 // g++ for sh4 at -O1 and above emits the loop that skips a text's empty
 // pieces (write_all.hpp) with its first branch reading a T bit that no
 // length test set: memory_functions then writes "abcdef abcdf  ", which
-// RuntimeProgramTest and LoadAddressTest catch in an sh4 tree. Tried: g++
+// RuntimeProgramTest and LoadAddressTest catch in an sh4 tree. The byte
+// loop that copies a text into one buffer (write_texts.hpp) fares the
+// same: returns_3 wrote "3\n" and 13 NULs for "main returns 3\n". Tried: g++
 // 12.2 (Debian 12) has it; g++ 14.2 (Debian 13) compiles the loop right in
 // Release, RelWithDebInfo and MinSizeRel. g++ 13 was not tried, and keeps
 // the workaround.

@@ -15,6 +15,7 @@
 
 #include "runtime/integers.hpp"
 #include "runtime/internal/array.hpp"
+#include "runtime/internal/compiler_defects.hpp"
 #include "runtime/internal/kernel.hpp"
 #include "runtime/internal/linux_abi.hpp"
 #include "runtime/internal/write_all.hpp"
@@ -35,6 +36,19 @@ struct Formed {
   Text whole;
 };
 
+// Copies `text` to `at`, and returns the end of the copy: byte by byte, or
+// by memcpy, the run time's own there, where g++ miscompiles a loop that
+// a length may skip (compiler_defects.hpp).
+inline char* CopyText(Text text, char* at) {
+#if defined(RT_GCC_SH4_MISCOMPILES_SKIPPING_LOOP)
+  __builtin_memcpy(at, text.data(), text.size());
+  return at + text.size();
+#else
+  for (Size i = 0; i < text.size(); ++i) *at++ = text[i];
+  return at;
+#endif
+}
+
 // Copies `texts` one after another into `buffer`, of kWholeTextBound
 // bytes, if together they fit there. No byte is written past the text.
 template <typename Texts>
@@ -45,9 +59,7 @@ Formed FormWhole(const Texts& texts, char* buffer) {
     bytes += text.size();
   }
   char* at = buffer;
-  for (const Text text : texts) {
-    for (Size i = 0; i < text.size(); ++i) *at++ = text[i];
-  }
+  for (const Text text : texts) at = CopyText(text, at);
   return {true, {buffer, bytes}};
 }
 
