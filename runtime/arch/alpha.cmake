@@ -12,13 +12,6 @@ set(RUNTIME_ARCH_COMPILE_OPTIONS -msmall-text)
 # The division routines that g++ calls at -Os, which are the C library's
 # here.
 set(RUNTIME_ARCH_COMPILER_CALLS alpha_division)
-# GNU ld 2.40 relaxes by default here: it turns a call through the GOT
-# into a branch, which the shipped build needs (a call of memcpy would
-# leave a GOT word to relocate), but then fails to link a program that
-# calls the memory functions where the start relocates, in every other
-# build type ("could not find output section .rela.dyn for input section
-# .rela.dyn").
-set(RUNTIME_ARCH_LINK_OPTIONS $<$<NOT:$<CONFIG:Release>>:-Wl,--no-relax>)
 # How the code enters the kernel.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "callsys")
 set(RUNTIME_ARCH_KERNEL_ENTRIES "callsys|call_pal")

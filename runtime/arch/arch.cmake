@@ -45,6 +45,9 @@ set(RUNTIME_ARCH_UNWIND_OPTIONS -fasynchronous-unwind-tables)
 # library of the compiler's gives: the names of files of
 # runtime/compiler_calls/ (division, eabi_division, alpha_division).
 set(RUNTIME_ARCH_COMPILER_CALLS)
+# The ABI, where a layer builds for more than one: a compiler workaround
+# may be for one alone (cmake/CompilerWorkarounds.cmake).
+set(RUNTIME_ARCH_ABI)
 # The sections that a program loses after its link.
 set(RUNTIME_ARCH_UNNEEDED_SECTIONS)
 # How the link is asked for a static-pie. g++ 12 makes one that asks for

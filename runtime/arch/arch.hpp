@@ -11,7 +11,8 @@
 //                                   clobber, so that the buffers that the
 //                                   kernel reads or writes are seen so by
 //                                   both sides
-//   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction, kSysExitGroup,
+//   kSysWritev, kSysPoll, kSysPpoll, kSysRtSigaction,
+//   kSysRtSigprocmask, kSysExitGroup,
 //   kSysWrite                       its numbers in that architecture's table
 //                                   (kSysPoll is -1 where the table has none;
 //                                   generic_table.hpp is the table that the
@@ -19,10 +20,12 @@
 //   kSigxfsz                        the signal that a write past the
 //                                   file-size limit raises
 //   kEagain                         EAGAIN, which a full non-blocking
-//                                   descriptor answers (both from
+//                                   descriptor answers
+//   kSigBlock                       SIG_BLOCK, how rt_sigprocmask adds
+//                                   to the mask (the three from
 //                                   generic_numbers.hpp, which a layer
-//                                   overrides by RT_ARCH_SIGXFSZ and
-//                                   RT_ARCH_EAGAIN)
+//                                   overrides by RT_ARCH_SIGXFSZ,
+//                                   RT_ARCH_EAGAIN and RT_ARCH_SIG_BLOCK)
 //   kStackAlignment                 the stack's alignment at a call, as
 //                                   the compiler takes it to be
 //   SigAction                       the struct sigaction that rt_sigaction

@@ -3,9 +3,6 @@
 # target.
 set(RUNTIME_ARCH_ELF_MACHINE 258)  # EM_LOONGARCH
 set(RUNTIME_ARCH_RELATIVE_RELOCATION 3)  # R_LARCH_RELATIVE
-# clang-19 vectorises with LSX by default, which qemu-loongarch64 7.2 does
-# not run (SIGILL, in memset at -Os); g++ 14 takes the option too.
-set(RUNTIME_ARCH_COMPILE_OPTIONS -mno-lsx)
 # How the code enters the kernel, as llvm-objdump writes it and as GNU
 # objdump does.
 set(RUNTIME_ARCH_SYSCALL_INSTRUCTION "syscall 0|syscall 0x0")

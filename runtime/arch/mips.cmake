@@ -19,23 +19,15 @@ if(RUNTIME_ARCH_MIPS_N32)
   # 19.1.7, the one of Debian 12 and of Debian 13 that the presets use.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(RUNTIME_ARCH_LTO_BEFORE_LINK ON)
-  else()
-    # With g++'s unwind tables, GNU ld 2.40's link leaves a relocation
-    # record (R_MIPS_NONE), and the program then takes the relocating
-    # start.
-    set(RUNTIME_ARCH_UNWIND_OPTIONS -fno-asynchronous-unwind-tables
-      -fno-unwind-tables)
   endif()
+  set(RUNTIME_ARCH_ABI n32)
+elseif(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(RUNTIME_ARCH_ABI o32)
+else()
+  set(RUNTIME_ARCH_ABI n64)
 endif()
 # ld's default entry on MIPS is __start.
 set(RUNTIME_ARCH_LINK_OPTIONS LINKER:--entry=_start)
-# Every o32 function finds its GOT through _gp_disp, which lld defines only
-# where an input refers to it before link-time optimisation compiles the
-# code that does: so clang's link asks for it.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT RUNTIME_ARCH_MIPS_N32
-    AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  list(APPEND RUNTIME_ARCH_LINK_OPTIONS LINKER:-u,_gp_disp)
-endif()
 # The distances that the entry's fix-up takes from the link.
 set(RUNTIME_ARCH_LINKER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/mips.ld)
 # The entry moves the GOT's local entries by the load bias.
