@@ -36,6 +36,7 @@
 
 #include "runtime/integers.hpp"
 #include "runtime/internal/array.hpp"
+#include "runtime/internal/compiler_defects.hpp"
 #include "runtime/internal/constant_text.hpp"
 #include "runtime/internal/decimal.hpp"
 #include "runtime/internal/index_sequence.hpp"
@@ -125,6 +126,16 @@ const Form& FormAt(const LineForm<kIndex, Form>& slot) {
 inline Text TextOf(Text text) { return text; }
 inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 
+// What follows each operand but the last, and the last.
+#if defined(RT_GAS_M68K_MISPLACES_SHORT_MERGED_LITERALS)
+inline constexpr char kLineSeparators[] = {' ', '\n'};
+inline constexpr Text kBlank{kLineSeparators, 1};
+inline constexpr Text kLineFeed{kLineSeparators + 1, 1};
+#else
+inline constexpr Text kBlank = " ";
+inline constexpr Text kLineFeed = "\n";
+#endif
+
 // The text at `kPlace` of a line whose last place is `kLast`: a form's at
 // each even place, a blank after each but the last, and a line feed last.
 template <Size kPlace, Size kLast, typename Forms>
@@ -132,9 +143,9 @@ Text LineText(const Forms& forms) {
   if constexpr (kPlace % 2 == 0) {
     return TextOf(FormAt<kPlace / 2>(forms));
   } else if constexpr (kPlace == kLast) {
-    return "\n";
+    return kLineFeed;
   } else {
-    return " ";
+    return kBlank;
   }
 }
 
@@ -176,7 +187,7 @@ consteval auto ConstantLine() {
   Array<Text, 2 * kCount> texts;
   for (Size i = 0; i < kCount; ++i) {
     texts[2 * i] = kForms[i];
-    texts[2 * i + 1] = i + 1 == kCount ? "\n" : " ";
+    texts[2 * i + 1] = i + 1 == kCount ? kLineFeed : kBlank;
   }
   // Each operand's form, and a blank or the line feed after each.
   return Concatenated<ConcatenatedSize(kForms) + kCount>(texts);

@@ -23,4 +23,17 @@
 #define RT_GCC_SH4_MISCOMPILES_SKIPPING_LOOP
 #endif
 
+// GNU as 2.40 for m68k writes a PC-relative reference to a merged string
+// literal as the section plus the literal's offset plus 2, and GNU ld
+// 2.40, merging the literals, resolves it to whatever literal began 2
+// bytes on. A literal of one character and its NUL is reached wrong where
+// the next one was merged elsewhere: long_line's blanks, followed by an
+// empty literal that ld merged into the end of "end", were written as
+// that NUL. The line's blank and line feed then come from an array of
+// their own. -fno-merge-constants would not do: g++ 12's link-time code
+// generation merges the literals even so.
+#if defined(__mc68000__) && !defined(__clang__)
+#define RT_GAS_M68K_MISPLACES_SHORT_MERGED_LITERALS
+#endif
+
 #endif  // RUNTIME_INTERNAL_COMPILER_DEFECTS_HPP_
