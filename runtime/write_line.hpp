@@ -126,14 +126,16 @@ const Form& FormAt(const LineForm<kIndex, Form>& slot) {
 inline Text TextOf(Text text) { return text; }
 inline Text TextOf(const Decimal& decimal) { return decimal.view(); }
 
-// What follows each operand but the last, and the last.
+// What follows each operand but the last, and the last. Functions, not
+// constants: a constant Text stores an address, which the link makes a
+// relocation record.
 #if defined(RT_GAS_M68K_MISPLACES_SHORT_MERGED_LITERALS)
 inline constexpr char kLineSeparators[] = {' ', '\n'};
-inline constexpr Text kBlank{kLineSeparators, 1};
-inline constexpr Text kLineFeed{kLineSeparators + 1, 1};
+constexpr Text Blank() { return {kLineSeparators, 1}; }
+constexpr Text LineFeed() { return {kLineSeparators + 1, 1}; }
 #else
-inline constexpr Text kBlank = " ";
-inline constexpr Text kLineFeed = "\n";
+constexpr Text Blank() { return " "; }
+constexpr Text LineFeed() { return "\n"; }
 #endif
 
 // The text at `kPlace` of a line whose last place is `kLast`: a form's at
@@ -143,9 +145,9 @@ Text LineText(const Forms& forms) {
   if constexpr (kPlace % 2 == 0) {
     return TextOf(FormAt<kPlace / 2>(forms));
   } else if constexpr (kPlace == kLast) {
-    return kLineFeed;
+    return LineFeed();
   } else {
-    return kBlank;
+    return Blank();
   }
 }
 
@@ -187,7 +189,7 @@ consteval auto ConstantLine() {
   Array<Text, 2 * kCount> texts;
   for (Size i = 0; i < kCount; ++i) {
     texts[2 * i] = kForms[i];
-    texts[2 * i + 1] = i + 1 == kCount ? kLineFeed : kBlank;
+    texts[2 * i + 1] = i + 1 == kCount ? LineFeed() : Blank();
   }
   // Each operand's form, and a blank or the line feed after each.
   return Concatenated<ConcatenatedSize(kForms) + kCount>(texts);
